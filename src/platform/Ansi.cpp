@@ -1,0 +1,60 @@
+#include "platform/Ansi.h"
+
+#include <QList>
+
+#include <array>
+
+namespace {
+
+// Bytes 0x80 to 0x9F; every other byte has the code point of its own value.
+constexpr std::array<char16_t, 32> HighControlBlock = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 0x88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 0x98
+};
+
+int byteOf(char32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return int(codePoint);
+    for (std::size_t i = 0; i < HighControlBlock.size(); ++i) {
+        if (HighControlBlock[i] == codePoint)
+            return int(0x80 + i);
+    }
+    return -1;
+}
+
+} // namespace
+
+namespace Ansi {
+
+QChar toUnicode(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    if (value >= 0x80 && value < 0xA0)
+        return QChar(HighControlBlock[value - 0x80]);
+    return QChar(value);
+}
+
+QString toUnicode(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes)
+        *out++ = toUnicode(byte);
+    return text;
+}
+
+QByteArray fromUnicode(QStringView text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t codePoint : text.toUcs4()) {
+        const int byte = byteOf(codePoint);
+        bytes.append(byte < 0 ? ReplacementByte : char(byte));
+    }
+    return bytes;
+}
+
+bool canEncode(char32_t codePoint) {
+    return byteOf(codePoint) >= 0;
+}
+
+} // namespace Ansi
