@@ -12,7 +12,8 @@ namespace {
 
 constexpr int QuestionCount = 10000;
 
-QByteArray generatedQuestionnaire() {
+QByteArray generatedQuestionnaire()
+{
     QByteArray bytes = QByteArray(TQuestionnaire::VersionLine1) +
                        "\r\nA large questionnaire\r\nAnna Berger\r\nMS Sans Serif\r\n";
     for (int n = 1; n <= QuestionCount; ++n) {
@@ -27,7 +28,8 @@ QByteArray generatedQuestionnaire() {
 }
 
 struct LargeFile {
-    LargeFile() {
+    LargeFile()
+    {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("Cannot write the benchmark questionnaire");
@@ -37,12 +39,14 @@ struct LargeFile {
     QString path = folder.filePath(QStringLiteral("large.tve"));
 };
 
-LargeFile& largeFile() {
+LargeFile& largeFile()
+{
     static LargeFile file;
     return file;
 }
 
-void LoadQuestionnaire(benchmark::State& state) {
+void LoadQuestionnaire(benchmark::State& state)
+{
     const QString& path = largeFile().path;
     for (auto _ : state) {
         TQuestionnaire questionnaire;
@@ -53,7 +57,8 @@ void LoadQuestionnaire(benchmark::State& state) {
 }
 BENCHMARK(LoadQuestionnaire)->Unit(benchmark::kMillisecond);
 
-void ReadAndSplitWithTheBareCodec(benchmark::State& state) {
+void ReadAndSplitWithTheBareCodec(benchmark::State& state)
+{
     const QString& path = largeFile().path;
     for (auto _ : state) {
         QFile file(path);
@@ -64,7 +69,8 @@ void ReadAndSplitWithTheBareCodec(benchmark::State& state) {
 }
 BENCHMARK(ReadAndSplitWithTheBareCodec)->Unit(benchmark::kMillisecond);
 
-void SaveQuestionnaire(benchmark::State& state) {
+void SaveQuestionnaire(benchmark::State& state)
+{
     TQuestionnaire questionnaire;
     questionnaire.LoadFromFile(largeFile().path);
     const QString target = largeFile().folder.filePath(QStringLiteral("saved.tve"));
@@ -73,7 +79,8 @@ void SaveQuestionnaire(benchmark::State& state) {
 }
 BENCHMARK(SaveQuestionnaire)->Unit(benchmark::kMillisecond);
 
-void PlainWriteOfTheBytes(benchmark::State& state) {
+void PlainWriteOfTheBytes(benchmark::State& state)
+{
     const QByteArray& bytes = largeFile().bytes;
     const QString target = largeFile().folder.filePath(QStringLiteral("plain.tve"));
     for (auto _ : state) {

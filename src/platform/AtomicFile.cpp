@@ -4,7 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-FileResult writeFileAtomically(const QString& path, QByteArrayView bytes) {
+FileResult writeFileAtomically(const QString& path, QByteArrayView bytes)
+{
     if (QFileInfo(path).isDir())
         return FileResult::failure(QStringLiteral("It is a folder"));
     QSaveFile file(path);
@@ -20,7 +21,8 @@ FileResult writeFileAtomically(const QString& path, QByteArrayView bytes) {
     return FileResult::success();
 }
 
-FileResult readWholeFile(const QString& path, QByteArray& bytes) {
+FileResult readWholeFile(const QString& path, QByteArray& bytes)
+{
     bytes.clear();
     const QFileInfo info(path);
     if (!info.exists())

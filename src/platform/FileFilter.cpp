@@ -2,7 +2,8 @@
 
 namespace FileFilter {
 
-QList<Row> rows(const QString& filter) {
+QList<Row> rows(const QString& filter)
+{
     const QStringList parts = filter.split(QLatin1Char('|'));
     QList<Row> result;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
@@ -10,14 +11,16 @@ QList<Row> rows(const QString& filter) {
     return result;
 }
 
-QString join(const QList<Row>& rows) {
+QString join(const QList<Row>& rows)
+{
     QStringList parts;
     for (const Row& row : rows)
         parts << row.text << row.patterns;
     return parts.join(QLatin1Char('|'));
 }
 
-QStringList toQtNameFilters(const QString& filter) {
+QStringList toQtNameFilters(const QString& filter)
+{
     QStringList nameFilters;
     for (const Row& row : rows(filter)) {
         QString patterns = row.patterns;

@@ -15,7 +15,9 @@ public:
 private:
     FileResult() = default;
     explicit FileResult(QString reason)
-        : m_error(reason.isEmpty() ? QStringLiteral("Unknown error") : std::move(reason)) {}
+        : m_error(reason.isEmpty() ? QStringLiteral("Unknown error") : std::move(reason))
+    {
+    }
 
     QString m_error;
 };

@@ -4,7 +4,8 @@
 
 namespace LineFile {
 
-Text split(QByteArrayView bytes) {
+Text split(QByteArrayView bytes)
+{
     Text text;
     const qsizetype nul = bytes.indexOf('\0');
     const QByteArrayView content = nul < 0 ? bytes : bytes.first(nul);
@@ -29,7 +30,8 @@ Text split(QByteArrayView bytes) {
     return text;
 }
 
-QByteArray join(const Lines& lines) {
+QByteArray join(const Lines& lines)
+{
     qsizetype size = 0;
     for (const QByteArray& line : lines)
         size += line.size() + 2;
@@ -40,7 +42,8 @@ QByteArray join(const Lines& lines) {
     return bytes;
 }
 
-FileResult read(const QString& path, Text& text) {
+FileResult read(const QString& path, Text& text)
+{
     text = {};
     QByteArray bytes;
     FileResult result = readWholeFile(path, bytes);
@@ -49,7 +52,8 @@ FileResult read(const QString& path, Text& text) {
     return result;
 }
 
-FileResult write(const QString& path, const Lines& lines) {
+FileResult write(const QString& path, const Lines& lines)
+{
     return writeFileAtomically(path, join(lines));
 }
 

@@ -9,14 +9,16 @@
 
 namespace {
 
-QString withTrailingSlash(const QString& folder) {
+QString withTrailingSlash(const QString& folder)
+{
     QString path = QDir::cleanPath(QDir(folder).absolutePath());
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     return path;
 }
 
-FileResult makeFolder(const QString& path) {
+FileResult makeFolder(const QString& path)
+{
     if (QFileInfo(path).isDir() || QDir().mkpath(path))
         return FileResult::success();
     return FileResult::failure(QStringLiteral("Could not create the folder %1").arg(path));
@@ -27,7 +29,8 @@ FileResult makeFolder(const QString& path) {
 ProgramFolder::ProgramFolder(const QString& folder) : m_programDir(withTrailingSlash(folder)) {}
 
 ProgramFolder ProgramFolder::locate(const QString& executableDir, const QString& perUserDir,
-                                    const WritableCheck& isWritable) {
+                                    const WritableCheck& isWritable)
+{
     if (isWritable(executableDir))
         return ProgramFolder(executableDir);
     if (!QFileInfo::exists(perUserDir))
@@ -35,20 +38,23 @@ ProgramFolder ProgramFolder::locate(const QString& executableDir, const QString&
     return ProgramFolder(perUserDir);
 }
 
-ProgramFolder ProgramFolder::locateForThisProgram() {
+ProgramFolder ProgramFolder::locateForThisProgram()
+{
     const QString perUserDir =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
         QStringLiteral("/Tavo");
     return locate(QCoreApplication::applicationDirPath(), perUserDir);
 }
 
-bool ProgramFolder::canWriteInto(const QString& folder) {
+bool ProgramFolder::canWriteInto(const QString& folder)
+{
     // A real write tells more than permission bits: read-only mounts, ownership, ACLs.
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write-probe-XXXXXX")));
     return probe.open();
 }
 
-FileResult ProgramFolder::ensureRuntimeFolders() const {
+FileResult ProgramFolder::ensureRuntimeFolders() const
+{
     for (const QString& folder : {m_programDir, TempDir(), ScoreDir()}) {
         const FileResult made = makeFolder(folder);
         if (!made.ok())
@@ -57,7 +63,8 @@ FileResult ProgramFolder::ensureRuntimeFolders() const {
     return FileResult::success();
 }
 
-FileResult ProgramFolder::seedCopy(const QString& installedDir, const QString& perUserDir) {
+FileResult ProgramFolder::seedCopy(const QString& installedDir, const QString& perUserDir)
+{
     const QDir installed(installedDir);
     const QString executable =
         QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();

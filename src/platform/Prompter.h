@@ -41,13 +41,15 @@ public:
     // Shows a box with `buttons` and returns the button chosen; closing the box by Escape or by
     // its frame returns Cancel when offered, else No when offered, else the default button.
     Button message(Kind kind, const QString& caption, const QString& text,
-                   Buttons buttons = Button::Ok, Button defaultButton = Button::None) {
+                   Buttons buttons = Button::Ok, Button defaultButton = Button::None)
+    {
         return showMessage(kind, caption, text, buttons, defaultButton);
     }
 
     // The text entered, or nothing when the user cancelled.
     std::optional<QString> input(const QString& caption, const QString& label,
-                                 const QString& initialText = {}, Echo echo = Echo::Normal) {
+                                 const QString& initialText = {}, Echo echo = Echo::Normal)
+    {
         return askInput(caption, label, initialText, echo);
     }
 

@@ -7,7 +7,8 @@ namespace {
 
 // The entry of `folder` whose name equals `name` without regard to case; the first in name order
 // when several do, so that the choice does not depend on the order of the folder listing.
-QString findEntryIgnoringCase(const QString& folder, const QString& name) {
+QString findEntryIgnoringCase(const QString& folder, const QString& name)
+{
     const QStringList entries = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
@@ -21,11 +22,13 @@ QString findEntryIgnoringCase(const QString& folder, const QString& name) {
 
 namespace WindowsPath {
 
-QString toSlashes(QString path) {
+QString toSlashes(QString path)
+{
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-QString resolve(const QString& path) {
+QString resolve(const QString& path)
+{
     const QString slashed = toSlashes(path);
     if (slashed.isEmpty() || QFileInfo::exists(slashed))
         return slashed;
@@ -51,7 +54,8 @@ QString resolve(const QString& path) {
     return found;
 }
 
-QString resolveIn(const QString& folder, const QString& relative) {
+QString resolveIn(const QString& folder, const QString& relative)
+{
     QString base = toSlashes(folder);
     if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');

@@ -2,11 +2,13 @@
 
 namespace AnswerCode {
 
-char Digit(int answer) {
+char Digit(int answer)
+{
     return char('0' + answer);
 }
 
-Answers Decode(QByteArrayView code) {
+Answers Decode(QByteArrayView code)
+{
     Answers answers;
     for (const char c : code) {
         if (c >= '0' && c < Digit(AnswerCount))
@@ -15,7 +17,8 @@ Answers Decode(QByteArrayView code) {
     return answers;
 }
 
-QByteArray Encode(bool multipleChoice, Answers correct) {
+QByteArray Encode(bool multipleChoice, Answers correct)
+{
     if (!multipleChoice)
         return FreeAnswerCode;
     QByteArray code;
@@ -28,9 +31,12 @@ QByteArray Encode(bool multipleChoice, Answers correct) {
 
 TestReading::TestReading(QByteArrayView code)
     : m_code(code.toByteArray())
-    , m_free(code == FreeAnswerCode) {}
+    , m_free(code == FreeAnswerCode)
+{
+}
 
-bool TestReading::names(int answer) const {
+bool TestReading::names(int answer) const
+{
     return !m_free && m_code.contains(Digit(answer));
 }
 

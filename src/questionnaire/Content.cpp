@@ -8,11 +8,13 @@
 
 namespace {
 
-QString folderPath(const QString& path) {
+QString folderPath(const QString& path)
+{
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-QString lowerSuffix(const QString& path) {
+QString lowerSuffix(const QString& path)
+{
     return QFileInfo(path).suffix().toLower();
 }
 
@@ -20,7 +22,8 @@ QString lowerSuffix(const QString& path) {
 
 namespace Content {
 
-Folders::Folders(const QString& questionnairePath) {
+Folders::Folders(const QString& questionnairePath)
+{
     const QFileInfo file(WindowsPath::toSlashes(questionnairePath));
     const QDir folder = file.absoluteDir();
     questionnaireFolder = folderPath(folder.absolutePath());
@@ -32,12 +35,14 @@ Folders::Folders(const QString& questionnairePath) {
                           : knowledgeInside;
 }
 
-bool IsHtml(QByteArrayView field) {
+bool IsHtml(QByteArrayView field)
+{
     return field.first(std::min<qsizetype>(field.size(), 11))
                .compare(HtmlMarker, Qt::CaseInsensitive) == 0;
 }
 
-Classified Classify(QByteArrayView field, const QString& rtfQuestionsFolder) {
+Classified Classify(QByteArrayView field, const QString& rtfQuestionsFolder)
+{
     if (IsHtml(field))
         return {Kind::Html, {}};
     if (field.isEmpty())
@@ -53,7 +58,8 @@ Classified Classify(QByteArrayView field, const QString& rtfQuestionsFolder) {
     return {Kind::OtherFile, path};
 }
 
-QString FindExplanationFile(QByteArrayView fileName, const Folders& folders) {
+QString FindExplanationFile(QByteArrayView fileName, const Folders& folders)
+{
     const QString name = Ansi::toUnicode(fileName);
     const QString beside = WindowsPath::resolveIn(folders.knowledgeBeside, name);
     if (QFileInfo(beside).isFile())
@@ -61,11 +67,13 @@ QString FindExplanationFile(QByteArrayView fileName, const Folders& folders) {
     return WindowsPath::resolveIn(folders.knowledgeInside, name);
 }
 
-bool IsRichTextExplanation(QByteArrayView fileName) {
+bool IsRichTextExplanation(QByteArrayView fileName)
+{
     return QByteArray(fileName.data(), fileName.size()).toLower().endsWith(".rtf");
 }
 
-QString HtmlFileName(int slot) {
+QString HtmlFileName(int slot)
+{
     return slot == 0 ? QStringLiteral("Question.html")
                      : QStringLiteral("Answer%1.html").arg(QChar(u'A' + slot - 1));
 }

@@ -4,7 +4,8 @@
 
 namespace QuestionnaireFiles {
 
-const QList<Kind>& Kinds() {
+const QList<Kind>& Kinds()
+{
     static const QList<Kind> kinds = {
         {Language::English, QStringLiteral(".tve"), QStringLiteral("Tavo File English")},
         {Language::German, QStringLiteral(".tvd"), QStringLiteral("Tavo Datei Deutsch")},
@@ -15,18 +16,21 @@ const QList<Kind>& Kinds() {
     return kinds;
 }
 
-QString DialogFilter() {
+QString DialogFilter()
+{
     QList<FileFilter::Row> rows = {{QStringLiteral("Tavo File"), QStringLiteral("*.tv?")}};
     for (const Kind& kind : Kinds())
         rows.append({kind.filterText, QLatin1Char('*') + kind.extension});
     return FileFilter::join(rows);
 }
 
-QString DialogFilterWithPackages() {
+QString DialogFilterWithPackages()
+{
     return DialogFilter() + QStringLiteral("|Locked Tavo File|*.zip");
 }
 
-int FilterRowForLanguageCode(int languageCode) {
+int FilterRowForLanguageCode(int languageCode)
+{
     for (const Kind& kind : Kinds()) {
         if (int(kind.language) == languageCode)
             return languageCode;
@@ -34,7 +38,8 @@ int FilterRowForLanguageCode(int languageCode) {
     return int(Language::English);
 }
 
-Language PrintoutLanguage(const QString& fileName) {
+Language PrintoutLanguage(const QString& fileName)
+{
     for (const Kind& kind : Kinds()) {
         if (kind.language != Language::Other && fileName.endsWith(kind.extension))
             return kind.language;

@@ -7,7 +7,8 @@
 
 namespace {
 
-TEST(TavoForm, IsAnEmptyFrameTitledTavo) {
+TEST(TavoForm, IsAnEmptyFrameTitledTavo)
+{
     QTemporaryDir folder;
     TTavoForm form{ProgramFolder(folder.path())};
     form.show();

@@ -4,7 +4,8 @@
 
 namespace {
 
-TEST(Ansi, EveryByteSurvivesARoundTrip) {
+TEST(Ansi, EveryByteSurvivesARoundTrip)
+{
     QByteArray all;
     for (int byte = 0; byte < 256; ++byte)
         all.append(char(byte));
@@ -18,13 +19,15 @@ struct CharacterCase {
     char16_t character;
 };
 
-void PrintTo(const CharacterCase& c, std::ostream* out) {
+void PrintTo(const CharacterCase& c, std::ostream* out)
+{
     *out << "byte " << int(c.byte);
 }
 
 class AnsiCharacters : public testing::TestWithParam<CharacterCase> {};
 
-TEST_P(AnsiCharacters, DecodesAndEncodes) {
+TEST_P(AnsiCharacters, DecodesAndEncodes)
+{
     const CharacterCase& c = GetParam();
     EXPECT_EQ(Ansi::toUnicode(char(c.byte)), QChar(c.character));
     EXPECT_EQ(Ansi::fromUnicode(QString(QChar(c.character))), QByteArray(1, char(c.byte)));
@@ -43,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CharacterCase{0xE4, u'\u00E4'}, // a with diaeresis
                     CharacterCase{0xFF, u'\u00FF'}));
 
-TEST(Ansi, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
+TEST(Ansi, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
+{
     // Omega, a C1 control that the code page shows as another character, and a character outside
     // the basic plane (a surrogate pair).
     const QString text =

@@ -23,13 +23,15 @@ struct SplitCase {
     qsizetype nulLine = -1;
 };
 
-void PrintTo(const SplitCase& c, std::ostream* out) {
+void PrintTo(const SplitCase& c, std::ostream* out)
+{
     *out << c.name;
 }
 
 class LineSplitting : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(LineSplitting, FollowsTheLineEndAndNulRules) {
+TEST_P(LineSplitting, FollowsTheLineEndAndNulRules)
+{
     const SplitCase& c = GetParam();
     const LineFile::Text text = LineFile::split(c.bytes);
     EXPECT_EQ(text.lines, c.lines);
@@ -58,13 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"NulFirst", QByteArray("\0ab", 3), {}, 0, 0}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
-TEST(LineJoining, EndsEveryLineWithCrLf) {
+TEST(LineJoining, EndsEveryLineWithCrLf)
+{
     EXPECT_EQ(LineFile::join({}), QByteArray());
     EXPECT_EQ(LineFile::join({""}), QByteArray("\r\n"));
     EXPECT_EQ(LineFile::join({"a", "", "b"}), QByteArray("a\r\n\r\nb\r\n"));
 }
 
-TEST(LineJoining, LinesOfEveryOtherByteSurviveJoinAndSplit) {
+TEST(LineJoining, LinesOfEveryOtherByteSurviveJoinAndSplit)
+{
     Lines lines;
     QByteArray line;
     for (int byte = 1; byte < 256; ++byte) {
@@ -87,7 +91,8 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(LineFileOnDisk, WritesAndReadsBack) {
+TEST_F(LineFileOnDisk, WritesAndReadsBack)
+{
     const Lines lines = {"** first **", "", "caf\xE9"};
     ASSERT_TRUE(LineFile::write(file("a.txt"), lines).ok());
     QFile written(file("a.txt"));
@@ -99,7 +104,8 @@ TEST_F(LineFileOnDisk, WritesAndReadsBack) {
     EXPECT_EQ(text.lines, lines);
 }
 
-TEST_F(LineFileOnDisk, AnEmptyListGivesAnEmptyFile) {
+TEST_F(LineFileOnDisk, AnEmptyListGivesAnEmptyFile)
+{
     ASSERT_TRUE(LineFile::write(file("empty.txt"), {}).ok());
     EXPECT_EQ(QFileInfo(file("empty.txt")).size(), 0);
     LineFile::Text text;
@@ -107,7 +113,8 @@ TEST_F(LineFileOnDisk, AnEmptyListGivesAnEmptyFile) {
     EXPECT_TRUE(text.lines.isEmpty());
 }
 
-TEST_F(LineFileOnDisk, ReadingWhatIsNoFileFails) {
+TEST_F(LineFileOnDisk, ReadingWhatIsNoFileFails)
+{
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
     for (const QString& path : {file("missing.txt"), file("sub"), QString()}) {
         LineFile::Text text;
@@ -119,7 +126,8 @@ TEST_F(LineFileOnDisk, ReadingWhatIsNoFileFails) {
     }
 }
 
-TEST_F(LineFileOnDisk, AFailedWriteLeavesTheOldFileAsItWas) {
+TEST_F(LineFileOnDisk, AFailedWriteLeavesTheOldFileAsItWas)
+{
     const QByteArray old = "old content\r\n";
     Fixtures::writeFile(file("keep.txt"), old);
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder")));

@@ -17,7 +17,8 @@ protected:
     QTemporaryDir root;
 };
 
-TEST_F(ProgramFolderTest, IsTheExecutablesFolderWhenItCanBeWritten) {
+TEST_F(ProgramFolderTest, IsTheExecutablesFolderWhenItCanBeWritten)
+{
     const ProgramFolder folder =
         ProgramFolder::locate(at(QStringLiteral("install")), at(QStringLiteral("user")),
                               [](const QString&) { return true; });
@@ -27,7 +28,8 @@ TEST_F(ProgramFolderTest, IsTheExecutablesFolderWhenItCanBeWritten) {
     EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("user"))));
 }
 
-TEST_F(ProgramFolderTest, IsAPerUserCopySeededOnceWhenItCannotBeWritten) {
+TEST_F(ProgramFolderTest, IsAPerUserCopySeededOnceWhenItCannotBeWritten)
+{
     Fixtures::writeFile(at(QStringLiteral("install/ok.wav")), "RIFF");
     Fixtures::writeFile(at(QStringLiteral("install/Tavo Files/Geography.tve")), "questions");
     const auto readOnly = [](const QString&) {
@@ -50,7 +52,8 @@ TEST_F(ProgramFolderTest, IsAPerUserCopySeededOnceWhenItCannotBeWritten) {
     EXPECT_EQ(kept.readAll(), QByteArray("mine"));
 }
 
-TEST_F(ProgramFolderTest, CreatesTheFoldersTheProgramWritesInto) {
+TEST_F(ProgramFolderTest, CreatesTheFoldersTheProgramWritesInto)
+{
     const ProgramFolder folder(at(QStringLiteral("program")));
     ASSERT_TRUE(folder.ensureRuntimeFolders().ok());
     EXPECT_TRUE(QFileInfo(folder.TempDir()).isDir());
@@ -58,14 +61,16 @@ TEST_F(ProgramFolderTest, CreatesTheFoldersTheProgramWritesInto) {
     EXPECT_TRUE(folder.ensureRuntimeFolders().ok()) << "a second start finds them in place";
 }
 
-TEST_F(ProgramFolderTest, ReportsAFolderThatCannotBeMade) {
+TEST_F(ProgramFolderTest, ReportsAFolderThatCannotBeMade)
+{
     Fixtures::writeFile(at(QStringLiteral("program/temp")), "a file where the folder belongs");
     const FileResult result = ProgramFolder(at(QStringLiteral("program"))).ensureRuntimeFolders();
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.error().contains(QStringLiteral("temp")));
 }
 
-TEST_F(ProgramFolderTest, WritabilityIsProbedByWriting) {
+TEST_F(ProgramFolderTest, WritabilityIsProbedByWriting)
+{
     EXPECT_TRUE(ProgramFolder::canWriteInto(root.path()));
     EXPECT_FALSE(ProgramFolder::canWriteInto(at(QStringLiteral("missing"))));
     EXPECT_TRUE(QDir(root.path()).entryList(QDir::Files).isEmpty()) << "the probe is removed";

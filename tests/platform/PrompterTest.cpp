@@ -22,7 +22,8 @@ using Kind = Prompter::Kind;
 using Type = ScriptedPrompter::Type;
 
 // Runs `act` on the modal dialog of type T as soon as it is shown.
-template <typename T> void whenShown(std::function<void(T*)> act) {
+template <typename T> void whenShown(std::function<void(T*)> act)
+{
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
@@ -34,7 +35,8 @@ template <typename T> void whenShown(std::function<void(T*)> act) {
     timer->start(10);
 }
 
-TEST(QtPrompter, MessageBoxShowsKindTextAndButtons) {
+TEST(QtPrompter, MessageBoxShowsKindTextAndButtons)
+{
     QtPrompter prompter;
     QString shownText;
     QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
@@ -50,7 +52,8 @@ TEST(QtPrompter, MessageBoxShowsKindTextAndButtons) {
     EXPECT_EQ(shownIcon, QMessageBox::Question);
 }
 
-TEST(QtPrompter, EscapeAnswersCancelThenNoThenTheDefault) {
+TEST(QtPrompter, EscapeAnswersCancelThenNoThenTheDefault)
+{
     const struct {
         Prompter::Buttons buttons;
         Button expected;
@@ -67,7 +70,8 @@ TEST(QtPrompter, EscapeAnswersCancelThenNoThenTheDefault) {
     }
 }
 
-TEST(QtPrompter, InputBoxGivesTheTextOrNothing) {
+TEST(QtPrompter, InputBoxGivesTheTextOrNothing)
+{
     QtPrompter prompter;
     whenShown<QInputDialog>([](QInputDialog* dialog) {
         QLineEdit* edit = dialog->findChild<QLineEdit*>();
@@ -83,7 +87,8 @@ TEST(QtPrompter, InputBoxGivesTheTextOrNothing) {
               std::nullopt);
 }
 
-TEST(QtPrompter, FileDialogPreselectsTheFilterRow) {
+TEST(QtPrompter, FileDialogPreselectsTheFilterRow)
+{
     QtPrompter prompter;
     QString selectedFilter;
     whenShown<QFileDialog>([&](QFileDialog* dialog) {
@@ -97,7 +102,8 @@ TEST(QtPrompter, FileDialogPreselectsTheFilterRow) {
     EXPECT_EQ(selectedFilter, QStringLiteral("German (*.tvd)"));
 }
 
-TEST(FileFilter, ConvertsStoredRowsToQtFilters) {
+TEST(FileFilter, ConvertsStoredRowsToQtFilters)
+{
     EXPECT_EQ(
         FileFilter::toQtNameFilters(QStringLiteral("Documents|*.rtf;*.txt|All|*.*")),
         (QStringList{QStringLiteral("Documents (*.rtf *.txt)"), QStringLiteral("All (*.*)")}));
@@ -106,7 +112,8 @@ TEST(FileFilter, ConvertsStoredRowsToQtFilters) {
     EXPECT_EQ(FileFilter::join(FileFilter::rows(stored)), stored);
 }
 
-TEST(ScriptedPrompter, AnswersFromTheScriptAndRecordsEveryPrompt) {
+TEST(ScriptedPrompter, AnswersFromTheScriptAndRecordsEveryPrompt)
+{
     ScriptedPrompter prompter;
     prompter.thenAnswer(Button::Yes)
         .thenInput(QStringLiteral("Anna"))
@@ -134,7 +141,8 @@ TEST(ScriptedPrompter, AnswersFromTheScriptAndRecordsEveryPrompt) {
     EXPECT_EQ(prompter.unusedAnswers(), 0);
 }
 
-TEST(ScriptedPrompter, AnAnswerOfTheWrongKindIsNotTaken) {
+TEST(ScriptedPrompter, AnAnswerOfTheWrongKindIsNotTaken)
+{
     ScriptedPrompter prompter;
     prompter.thenChooseFile(QStringLiteral("/tmp/a.tve"));
     EXPECT_EQ(prompter.message(Kind::Confirmation, {}, QStringLiteral("Save?"),

@@ -11,13 +11,15 @@ struct SymbolCase {
     char16_t shown;
 };
 
-void PrintTo(const SymbolCase& c, std::ostream* out) {
+void PrintTo(const SymbolCase& c, std::ostream* out)
+{
     *out << "byte " << int(static_cast<unsigned char>(c.byte));
 }
 
 class SymbolCharacters : public testing::TestWithParam<SymbolCase> {};
 
-TEST_P(SymbolCharacters, ShowAsGreekAndSigns) {
+TEST_P(SymbolCharacters, ShowAsGreekAndSigns)
+{
     EXPECT_EQ(SymbolFont::toUnicode(GetParam().byte), QChar(GetParam().shown));
 }
 
@@ -33,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         // undefined in the Symbol encoding: the Windows-1252 character
         SymbolCase{'\x80', u'\u20AC'}, SymbolCase{'\xF0', u'\u00F0'}, SymbolCase{'\x09', u'\t'}));
 
-TEST(SymbolFont, WhatIsShownTypesBackToTheSameBytes) {
+TEST(SymbolFont, WhatIsShownTypesBackToTheSameBytes)
+{
     QByteArray printable;
     for (int byte = 0x20; byte < 0x7F; ++byte)
         printable.append(char(byte));
@@ -43,7 +46,8 @@ TEST(SymbolFont, WhatIsShownTypesBackToTheSameBytes) {
     EXPECT_EQ(SymbolFont::fromUnicode(u"abc"), QByteArray("abc"));
 }
 
-TEST(SymbolFont, GreekLettersAreDistinct) {
+TEST(SymbolFont, GreekLettersAreDistinct)
+{
     QSet<QChar> shown;
     for (char byte = 'A'; byte <= 'Z'; ++byte)
         shown.insert(SymbolFont::toUnicode(byte));
@@ -52,7 +56,8 @@ TEST(SymbolFont, GreekLettersAreDistinct) {
     EXPECT_EQ(shown.size(), 52);
 }
 
-TEST(SymbolFont, OnlyTheSymbolFontNameSelectsIt) {
+TEST(SymbolFont, OnlyTheSymbolFontNameSelectsIt)
+{
     EXPECT_TRUE(SymbolFont::isSymbolFont(u"Symbol"));
     EXPECT_FALSE(SymbolFont::isSymbolFont(u"symbol"));
     EXPECT_FALSE(SymbolFont::isSymbolFont(u"MS Sans Serif"));

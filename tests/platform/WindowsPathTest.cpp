@@ -10,7 +10,8 @@ namespace {
 
 class WindowsPathLookup : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Fixtures::writeFile(root.filePath(QStringLiteral("Tavo Files/rtfQuestions/Circuit.RTF")),
                             "x");
         Fixtures::writeFile(root.filePath(QStringLiteral("Tavo Files/rtfQuestions/sub/Lens.png")),
@@ -23,7 +24,8 @@ protected:
     QTemporaryDir root;
 };
 
-TEST_F(WindowsPathLookup, FindsFilesWhateverTheCaseAndSeparator) {
+TEST_F(WindowsPathLookup, FindsFilesWhateverTheCaseAndSeparator)
+{
     const struct {
         const char* written;
         const char* onDisk;
@@ -47,7 +49,8 @@ TEST_F(WindowsPathLookup, FindsFilesWhateverTheCaseAndSeparator) {
     }
 }
 
-TEST_F(WindowsPathLookup, AMissingFileGivesThePathWithSlashes) {
+TEST_F(WindowsPathLookup, AMissingFileGivesThePathWithSlashes)
+{
     EXPECT_EQ(WindowsPath::resolve(at(QStringLiteral("Tavo Files\\rtfQuestions\\missing.rtf"))),
               at(QStringLiteral("Tavo Files/rtfQuestions/missing.rtf")));
     EXPECT_EQ(WindowsPath::resolve(at(QStringLiteral("no\\such\\Circuit.rtf"))),
@@ -55,7 +58,8 @@ TEST_F(WindowsPathLookup, AMissingFileGivesThePathWithSlashes) {
     EXPECT_EQ(WindowsPath::resolve(QString()), QString());
 }
 
-TEST_F(WindowsPathLookup, ResolvesInsideAFolder) {
+TEST_F(WindowsPathLookup, ResolvesInsideAFolder)
+{
     const QString rtfQuestions = at(QStringLiteral("Tavo Files/rtfQuestions"));
     EXPECT_EQ(WindowsPath::resolveIn(rtfQuestions, QStringLiteral("SUB\\LENS.png")),
               at(QStringLiteral("Tavo Files/rtfQuestions/sub/Lens.png")));

@@ -6,7 +6,8 @@ namespace {
 
 using AnswerCode::Answers;
 
-TEST(AnswerCode, ComposerDecodesTheDigitsInAnyOrder) {
+TEST(AnswerCode, ComposerDecodesTheDigitsInAnyOrder)
+{
     const struct {
         QByteArray code;
         const char* answers; // bits D C B A
@@ -19,7 +20,8 @@ TEST(AnswerCode, ComposerDecodesTheDigitsInAnyOrder) {
         EXPECT_EQ(AnswerCode::Decode(c.code), Answers(c.answers)) << c.code.data();
 }
 
-TEST(AnswerCode, ComposerEncodesInTheOrderABCD) {
+TEST(AnswerCode, ComposerEncodesInTheOrderABCD)
+{
     EXPECT_EQ(AnswerCode::Encode(false, Answers("0101")), QByteArray("4"));
     EXPECT_EQ(AnswerCode::Encode(true, Answers("0101")), QByteArray("02"));
     EXPECT_EQ(AnswerCode::Encode(true, Answers("1110")), QByteArray("123"));
@@ -27,7 +29,8 @@ TEST(AnswerCode, ComposerEncodesInTheOrderABCD) {
     EXPECT_EQ(AnswerCode::Encode(true, Answers()), QByteArray());
 }
 
-TEST(AnswerCode, TestReadsOnlyExactlyFourAsAFreeAnswer) {
+TEST(AnswerCode, TestReadsOnlyExactlyFourAsAFreeAnswer)
+{
     const struct {
         QByteArray code;
         bool free;

@@ -13,7 +13,8 @@ using Content::Kind;
 
 class ContentFolders : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         for (const char* file :
              {"Tavo Files/rtfQuestions/Circuit.RTF", "Tavo Files/rtfQuestions/lens.HTML",
               "Tavo Files/rtfQuestions/pendulum.png", "Tavo Files/rtfQuestions/Optics/prism.rtf",
@@ -29,7 +30,8 @@ protected:
     QTemporaryDir root;
 };
 
-TEST_F(ContentFolders, FoldersOfAQuestionnaire) {
+TEST_F(ContentFolders, FoldersOfAQuestionnaire)
+{
     const Content::Folders f = folders();
     EXPECT_EQ(f.questionnaireFolder, at("Tavo Files/"));
     EXPECT_EQ(f.rtfQuestions, at("Tavo Files/rtfQuestions/"));
@@ -40,7 +42,8 @@ TEST_F(ContentFolders, FoldersOfAQuestionnaire) {
         << "a questionnaire at the root has no folder beside its own";
 }
 
-TEST_F(ContentFolders, ClassifiesEachField) {
+TEST_F(ContentFolders, ClassifiesEachField)
+{
     const struct {
         QByteArray field;
         Kind kind;
@@ -72,7 +75,8 @@ TEST_F(ContentFolders, ClassifiesEachField) {
     }
 }
 
-TEST_F(ContentFolders, ExplanationFileIsLookedForBesideFirst) {
+TEST_F(ContentFolders, ExplanationFileIsLookedForBesideFirst)
+{
     EXPECT_EQ(Content::FindExplanationFile("Europe.rtf", folders()), at("Knowledge/europe.RTF"));
     EXPECT_EQ(Content::FindExplanationFile("rivers.html", folders()),
               at("Tavo Files/Knowledge/Rivers.html"));
@@ -81,14 +85,16 @@ TEST_F(ContentFolders, ExplanationFileIsLookedForBesideFirst) {
         << "a missing file is named inside, for the message";
 }
 
-TEST(Content, RichTextExplanationsEndInRtf) {
+TEST(Content, RichTextExplanationsEndInRtf)
+{
     EXPECT_TRUE(Content::IsRichTextExplanation("Europe.rtf"));
     EXPECT_TRUE(Content::IsRichTextExplanation("Europe.RTF"));
     EXPECT_FALSE(Content::IsRichTextExplanation("Europe.rtf.html"));
     EXPECT_FALSE(Content::IsRichTextExplanation(""));
 }
 
-TEST(Content, EachSlotHasItsHtmlFile) {
+TEST(Content, EachSlotHasItsHtmlFile)
+{
     QStringList names;
     for (int slot = 0; slot < 5; ++slot)
         names.append(Content::HtmlFileName(slot));

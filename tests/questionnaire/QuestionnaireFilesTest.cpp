@@ -6,7 +6,8 @@ namespace {
 
 using QuestionnaireFiles::Language;
 
-TEST(QuestionnaireFiles, DialogFilterListsEveryLanguage) {
+TEST(QuestionnaireFiles, DialogFilterListsEveryLanguage)
+{
     EXPECT_EQ(QuestionnaireFiles::DialogFilter(),
               QStringLiteral("Tavo File|*.tv?|Tavo File English|*.tve|Tavo Datei Deutsch|*.tvd|"
                              "Questionnaire Français|*.tvf|archivo Tavo Español|*.tvs|"
@@ -15,7 +16,8 @@ TEST(QuestionnaireFiles, DialogFilterListsEveryLanguage) {
         QStringLiteral("|Tavo File other language|*.tvx|Locked Tavo File|*.zip")));
 }
 
-TEST(QuestionnaireFiles, InterfaceLanguagePreselectsItsRow) {
+TEST(QuestionnaireFiles, InterfaceLanguagePreselectsItsRow)
+{
     const struct {
         int languageCode;
         int row;
@@ -24,7 +26,8 @@ TEST(QuestionnaireFiles, InterfaceLanguagePreselectsItsRow) {
         EXPECT_EQ(QuestionnaireFiles::FilterRowForLanguageCode(c.languageCode), c.row);
 }
 
-TEST(QuestionnaireFiles, PrintoutLanguageComesFromTheExactExtension) {
+TEST(QuestionnaireFiles, PrintoutLanguageComesFromTheExactExtension)
+{
     const struct {
         const char* file;
         Language language;
@@ -39,7 +42,8 @@ TEST(QuestionnaireFiles, PrintoutLanguageComesFromTheExactExtension) {
             << c.file;
 }
 
-TEST(QuestionnaireFiles, PackagesLookForTheQuestionnaireInThisOrder) {
+TEST(QuestionnaireFiles, PackagesLookForTheQuestionnaireInThisOrder)
+{
     QStringList extensions;
     for (const QuestionnaireFiles::Kind& kind : QuestionnaireFiles::Kinds())
         extensions.append(kind.extension);

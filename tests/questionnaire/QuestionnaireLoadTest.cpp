@@ -12,7 +12,8 @@ namespace {
 using Lines = LineFile::Lines;
 using Q = TQuestionnaire;
 
-QByteArray readBytes(const QString& path) {
+QByteArray readBytes(const QString& path)
+{
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     return file.readAll();
@@ -32,13 +33,15 @@ struct BadInput {
     qsizetype lines;
 };
 
-void PrintTo(const BadInput& c, std::ostream* out) {
+void PrintTo(const BadInput& c, std::ostream* out)
+{
     *out << c.name;
 }
 
 class QuestionnaireFromBytes : public testing::TestWithParam<BadInput> {};
 
-TEST_P(QuestionnaireFromBytes, YieldsTheLinesTheRulesGive) {
+TEST_P(QuestionnaireFromBytes, YieldsTheLinesTheRulesGive)
+{
     const BadInput& c = GetParam();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("input.tve"));
@@ -55,7 +58,8 @@ TEST_P(QuestionnaireFromBytes, YieldsTheLinesTheRulesGive) {
     EXPECT_EQ(fromStream.lines(), fromFile.lines());
 }
 
-QByteArray binaryBytes() {
+QByteArray binaryBytes()
+{
     QByteArray bytes;
     for (int i = 0; i < 4096; ++i)
         bytes.append(char((i * 7919 + 13) % 251 + 1)); // no NUL byte among them
@@ -63,7 +67,8 @@ QByteArray binaryBytes() {
 }
 
 // A NUL byte where answer B begins: the rest of the file is not read.
-QByteArray withNulBeforeLyon() {
+QByteArray withNulBeforeLyon()
+{
     const qsizetype at = OneQuestion.indexOf("Lyon");
     return OneQuestion.first(at) + '\0' + OneQuestion.sliced(at);
 }
@@ -83,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"SurplusLines", OneQuestion + "one\r\ntwo\r\nthree\r\n", true, 1, 17}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
-TEST(QuestionnaireFile, BinaryContentLoadsWithoutHarm) {
+TEST(QuestionnaireFile, BinaryContentLoadsWithoutHarm)
+{
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("binary.tve"));
     Fixtures::writeFile(path, binaryBytes());
@@ -93,7 +99,8 @@ TEST(QuestionnaireFile, BinaryContentLoadsWithoutHarm) {
     EXPECT_EQ(questionnaire.lines(), LineFile::split(binaryBytes()).lines);
 }
 
-TEST(QuestionnaireFile, ALoadCutShortByNulSaysWhere) {
+TEST(QuestionnaireFile, ALoadCutShortByNulSaysWhere)
+{
     TQuestionnaire questionnaire;
     questionnaire.LoadFromStream(withNulBeforeLyon());
     ASSERT_TRUE(questionnaire.CutAtNul().has_value());
@@ -104,7 +111,8 @@ TEST(QuestionnaireFile, ALoadCutShortByNulSaysWhere) {
     EXPECT_FALSE(questionnaire.CutAtNul().has_value()) << "each load says it anew";
 }
 
-TEST(QuestionnaireFile, WhatCannotBeReadIsReportedAndLeavesNoLines) {
+TEST(QuestionnaireFile, WhatCannotBeReadIsReportedAndLeavesNoLines)
+{
     QTemporaryDir folder;
     for (const QString& path :
          {folder.filePath(QStringLiteral("missing.tve")), folder.path(), QString()}) {
@@ -116,7 +124,8 @@ TEST(QuestionnaireFile, WhatCannotBeReadIsReportedAndLeavesNoLines) {
     }
 }
 
-TEST(QuestionnaireFile, SavingWritesCrLfAfterEveryLine) {
+TEST(QuestionnaireFile, SavingWritesCrLfAfterEveryLine)
+{
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("mixed.tve"));
     Fixtures::writeFile(
@@ -127,7 +136,8 @@ TEST(QuestionnaireFile, SavingWritesCrLfAfterEveryLine) {
     EXPECT_EQ(readBytes(path), OneQuestion);
 }
 
-TEST(QuestionnaireFile, EveryByteButNulCrAndLfSurvivesLoadAndSave) {
+TEST(QuestionnaireFile, EveryByteButNulCrAndLfSurvivesLoadAndSave)
+{
     QByteArray bytes = QByteArray(Q::VersionLine1) + "\r\n";
     for (int byte = 1; byte < 256; ++byte) {
         if (byte != '\r' && byte != '\n')
@@ -144,7 +154,8 @@ TEST(QuestionnaireFile, EveryByteButNulCrAndLfSurvivesLoadAndSave) {
     EXPECT_EQ(readBytes(out), bytes);
 }
 
-TEST(QuestionnaireFile, EverySampleIsValidAndSurvivesLoadAndSaveByteForByte) {
+TEST(QuestionnaireFile, EverySampleIsValidAndSurvivesLoadAndSaveByteForByte)
+{
     QTemporaryDir folder;
     QDirIterator samples(Fixtures::dataPath(QStringLiteral("Tavo Files")),
                          {QStringLiteral("*.tv?")}, QDir::Files);

@@ -9,7 +9,8 @@ using Q = TQuestionnaire;
 
 // A questionnaire whose every line names its own place: "h1" for header line 1, "q2f5" for field 5
 // of question 2, "s0" for the first surplus line.
-TQuestionnaire numbered(int questions, int surplus = 0, const QByteArray& prefix = "") {
+TQuestionnaire numbered(int questions, int surplus = 0, const QByteArray& prefix = "")
+{
     Lines lines = {Q::VersionLine1, prefix + "h1", prefix + "h2", prefix + "h3"};
     for (int n = 1; n <= questions; ++n) {
         for (int f = 0; f < Q::RecordLineCount; ++f)
@@ -20,7 +21,8 @@ TQuestionnaire numbered(int questions, int surplus = 0, const QByteArray& prefix
     return TQuestionnaire(lines);
 }
 
-TEST(Questionnaire, VersionLineMustMatchExactly) {
+TEST(Questionnaire, VersionLineMustMatchExactly)
+{
     const struct {
         QByteArray line;
         bool valid;
@@ -39,7 +41,8 @@ TEST(Questionnaire, VersionLineMustMatchExactly) {
     EXPECT_FALSE(TQuestionnaire().HasValidVersionLine());
 }
 
-TEST(Questionnaire, CountsCompleteRecordsOnly) {
+TEST(Questionnaire, CountsCompleteRecordsOnly)
+{
     const struct {
         qsizetype lines;
         int questions;
@@ -49,7 +52,8 @@ TEST(Questionnaire, CountsCompleteRecordsOnly) {
     }
 }
 
-TEST(Questionnaire, AddressesFieldsByQuestionAndField) {
+TEST(Questionnaire, AddressesFieldsByQuestionAndField)
+{
     EXPECT_EQ(Q::FieldLine(1, Q::Question), 4);
     EXPECT_EQ(Q::FieldLine(1, Q::ExplanationFile), 13);
     EXPECT_EQ(Q::FieldLine(2, Q::Question), 14);
@@ -72,7 +76,8 @@ TEST(Questionnaire, AddressesFieldsByQuestionAndField) {
     EXPECT_EQ(questionnaire.GetField(5, Q::ExplanationFile), QByteArray("far.rtf"));
 }
 
-TEST(Questionnaire, ShortFilesReadMissingHeaderLinesAsEmpty) {
+TEST(Questionnaire, ShortFilesReadMissingHeaderLinesAsEmpty)
+{
     TQuestionnaire versionOnly({Q::VersionLine1});
     EXPECT_TRUE(versionOnly.HasValidVersionLine());
     EXPECT_EQ(versionOnly.Title(), QByteArray());
@@ -84,7 +89,8 @@ TEST(Questionnaire, ShortFilesReadMissingHeaderLinesAsEmpty) {
     EXPECT_EQ(versionOnly.lines(), (Lines{Q::VersionLine1, "", "Anna Berger"}));
 }
 
-TEST(Questionnaire, TitleMarksChooseWhereTheSpecialFontIsUsed) {
+TEST(Questionnaire, TitleMarksChooseWhereTheSpecialFontIsUsed)
+{
     const struct {
         QByteArray title;
         Q::Marks marks; // {answers, question}
@@ -97,7 +103,8 @@ TEST(Questionnaire, TitleMarksChooseWhereTheSpecialFontIsUsed) {
         EXPECT_EQ(Q::TitleMarks(c.title), c.marks) << c.title.data();
 }
 
-TEST(Questionnaire, NewQuestionnaireHasOneFreeAnswerQuestion) {
+TEST(Questionnaire, NewQuestionnaireHasOneFreeAnswerQuestion)
+{
     const TQuestionnaire questionnaire = Q::NewQuestionnaire();
     Lines expected(14);
     expected[3] = Q::NormalFontName;
@@ -106,7 +113,8 @@ TEST(Questionnaire, NewQuestionnaireHasOneFreeAnswerQuestion) {
     EXPECT_FALSE(questionnaire.HasSpecialFont());
 }
 
-TEST(Questionnaire, EnsureQuestionOnlyGrows) {
+TEST(Questionnaire, EnsureQuestionOnlyGrows)
+{
     TQuestionnaire questionnaire = numbered(1, 2);
     questionnaire.EnsureQuestion(3);
     ASSERT_EQ(questionnaire.lineCount(), 34);
@@ -116,7 +124,8 @@ TEST(Questionnaire, EnsureQuestionOnlyGrows) {
     EXPECT_EQ(questionnaire.lineCount(), 34);
 }
 
-TEST(Questionnaire, InsertsAndDeletesWholeRecords) {
+TEST(Questionnaire, InsertsAndDeletesWholeRecords)
+{
     TQuestionnaire questionnaire = numbered(2, 1);
     questionnaire.InsertEmptyQuestion(1);
     ASSERT_EQ(questionnaire.QuestionCount(), 3);
@@ -135,14 +144,16 @@ TEST(Questionnaire, InsertsAndDeletesWholeRecords) {
     EXPECT_EQ(questionnaire.lineCount(), 25) << "no such question: nothing changes";
 }
 
-TEST(Questionnaire, InsertingBehindTheLastQuestionAddsARecordThere) {
+TEST(Questionnaire, InsertingBehindTheLastQuestionAddsARecordThere)
+{
     TQuestionnaire questionnaire = numbered(1);
     questionnaire.InsertEmptyQuestion(2);
     EXPECT_EQ(questionnaire.QuestionCount(), 2);
     EXPECT_EQ(questionnaire.GetField(1, Q::Question), QByteArray("q1f0"));
 }
 
-TEST(Questionnaire, AppendingKeepsEveryFieldInItsPlace) {
+TEST(Questionnaire, AppendingKeepsEveryFieldInItsPlace)
+{
     // The receiving list has three surplus lines: the appended records still start on a record
     // boundary, and the surplus lines follow them.
     TQuestionnaire questionnaire = numbered(2, 3);
@@ -157,7 +168,8 @@ TEST(Questionnaire, AppendingKeepsEveryFieldInItsPlace) {
     EXPECT_EQ(questionnaire.lines().sliced(44), (Lines{"s0", "s1", "s2"}));
 }
 
-TEST(Questionnaire, AppendingToAHeaderOnlyList) {
+TEST(Questionnaire, AppendingToAHeaderOnlyList)
+{
     TQuestionnaire questionnaire({Q::VersionLine1});
     questionnaire.AppendQuestions(numbered(1, 0, "other "));
     EXPECT_EQ(questionnaire.QuestionCount(), 1);
@@ -168,7 +180,8 @@ TEST(Questionnaire, AppendingToAHeaderOnlyList) {
     EXPECT_EQ(questionnaire.lines(), before) << "a list without a question adds nothing";
 }
 
-TEST(Questionnaire, VersionFollowsTheAnswerCodes) {
+TEST(Questionnaire, VersionFollowsTheAnswerCodes)
+{
     const struct {
         Lines codes;
         const char* version;

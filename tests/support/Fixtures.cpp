@@ -8,21 +8,25 @@
 
 namespace Fixtures {
 
-QString path(const QString& relative) {
+QString path(const QString& relative)
+{
     return QStringLiteral(TAVO_FIXTURES_DIR "/") + relative;
 }
 
-QString dataPath(const QString& relative) {
+QString dataPath(const QString& relative)
+{
     return QStringLiteral(TAVO_DATA_DIR "/") + relative;
 }
 
-QByteArray bytes(const QString& relative) {
+QByteArray bytes(const QString& relative)
+{
     QFile file(path(relative));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
     return file.readAll();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();

@@ -9,15 +9,18 @@
 
 #include <ostream>
 
-inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
     *out << '"' << bytes.toPercentEncoding(" !#$&'()*+,-./:;<=>?@[]^_`{|}~").toStdString() << '"';
 }
 
-inline void PrintTo(const QString& text, std::ostream* out) {
+inline void PrintTo(const QString& text, std::ostream* out)
+{
     *out << '"' << text.toStdString() << '"';
 }
 
-inline void PrintTo(const QList<QByteArray>& lines, std::ostream* out) {
+inline void PrintTo(const QList<QByteArray>& lines, std::ostream* out)
+{
     *out << '{';
     for (qsizetype i = 0; i < lines.size(); ++i) {
         *out << (i ? ", " : "");

@@ -1,21 +1,25 @@
 #include "ScriptedPrompter.h"
 
-ScriptedPrompter& ScriptedPrompter::thenAnswer(Button button) {
+ScriptedPrompter& ScriptedPrompter::thenAnswer(Button button)
+{
     m_script.emplace_back(button);
     return *this;
 }
 
-ScriptedPrompter& ScriptedPrompter::thenInput(std::optional<QString> text) {
+ScriptedPrompter& ScriptedPrompter::thenInput(std::optional<QString> text)
+{
     m_script.emplace_back(std::move(text));
     return *this;
 }
 
-ScriptedPrompter& ScriptedPrompter::thenChooseFile(QString path) {
+ScriptedPrompter& ScriptedPrompter::thenChooseFile(QString path)
+{
     m_script.emplace_back(FileChoice{std::move(path)});
     return *this;
 }
 
-QStringList ScriptedPrompter::messageTexts() const {
+QStringList ScriptedPrompter::messageTexts() const
+{
     QStringList texts;
     for (const Prompt& prompt : m_prompts) {
         if (prompt.type == Type::Message)
@@ -24,7 +28,8 @@ QStringList ScriptedPrompter::messageTexts() const {
     return texts;
 }
 
-template <typename T> std::optional<T> ScriptedPrompter::take(const QString& what) {
+template <typename T> std::optional<T> ScriptedPrompter::take(const QString& what)
+{
     if (!m_script.empty() && std::holds_alternative<T>(m_script.front())) {
         T answer = std::get<T>(m_script.front());
         m_script.pop_front();
@@ -36,7 +41,8 @@ template <typename T> std::optional<T> ScriptedPrompter::take(const QString& wha
 
 Prompter::Button ScriptedPrompter::showMessage(Kind kind, const QString& caption,
                                                const QString& text, Buttons buttons,
-                                               Button defaultButton) {
+                                               Button defaultButton)
+{
     m_prompts.append({Type::Message, kind, caption, text, buttons, {}});
     if (buttons == Button::Ok)
         return Button::Ok;
@@ -53,29 +59,35 @@ Prompter::Button ScriptedPrompter::showMessage(Kind kind, const QString& caption
 }
 
 std::optional<QString> ScriptedPrompter::askInput(const QString& caption, const QString& label,
-                                                  const QString&, Echo) {
+                                                  const QString&, Echo)
+{
     m_prompts.append({Type::Input, Kind::Information, caption, label, {}, {}});
     return take<std::optional<QString>>(label).value_or(std::nullopt);
 }
 
-QString ScriptedPrompter::chooseFile(Type type, const FileDialog& dialog) {
+QString ScriptedPrompter::chooseFile(Type type, const FileDialog& dialog)
+{
     m_prompts.append({type, Kind::Information, dialog.caption, {}, {}, dialog});
     const std::optional<FileChoice> choice = take<FileChoice>(dialog.caption);
     return choice ? choice->path : QString();
 }
 
-QString ScriptedPrompter::openFileName(const FileDialog& dialog) {
+QString ScriptedPrompter::openFileName(const FileDialog& dialog)
+{
     return chooseFile(Type::OpenFile, dialog);
 }
 
-QString ScriptedPrompter::saveFileName(const FileDialog& dialog) {
+QString ScriptedPrompter::saveFileName(const FileDialog& dialog)
+{
     return chooseFile(Type::SaveFile, dialog);
 }
 
-void ScriptedPrompter::errorBeep() {
+void ScriptedPrompter::errorBeep()
+{
     m_prompts.append({Type::ErrorBeep, Kind::Error, {}, {}, {}, {}});
 }
 
-void ScriptedPrompter::questionBeep() {
+void ScriptedPrompter::questionBeep()
+{
     m_prompts.append({Type::QuestionBeep, Kind::Confirmation, {}, {}, {}, {}});
 }

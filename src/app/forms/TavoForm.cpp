@@ -5,7 +5,8 @@
 TTavoForm::TTavoForm(const ProgramFolder& programFolder, QWidget* parent)
     : QMainWindow(parent)
     , m_programFolder(programFolder)
-    , m_mdiArea(new QMdiArea(this)) {
+    , m_mdiArea(new QMdiArea(this))
+{
     setObjectName(QStringLiteral("TavoForm"));
     setWindowTitle(QStringLiteral("Tavo"));
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));

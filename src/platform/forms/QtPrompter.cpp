@@ -25,7 +25,8 @@ constexpr ButtonPair ButtonPairs[] = {
     {Prompter::Button::YesToAll, QMessageBox::YesToAll},
 };
 
-QMessageBox::StandardButton toQt(Prompter::Button button) {
+QMessageBox::StandardButton toQt(Prompter::Button button)
+{
     for (const ButtonPair& pair : ButtonPairs) {
         if (pair.ours == button)
             return pair.qt;
@@ -33,7 +34,8 @@ QMessageBox::StandardButton toQt(Prompter::Button button) {
     return QMessageBox::NoButton;
 }
 
-Prompter::Button fromQt(int button) {
+Prompter::Button fromQt(int button)
+{
     for (const ButtonPair& pair : ButtonPairs) {
         if (pair.qt == button)
             return pair.ours;
@@ -41,7 +43,8 @@ Prompter::Button fromQt(int button) {
     return Prompter::Button::None;
 }
 
-QMessageBox::Icon iconOf(Prompter::Kind kind) {
+QMessageBox::Icon iconOf(Prompter::Kind kind)
+{
     switch (kind) {
     case Prompter::Kind::Error:
         return QMessageBox::Critical;
@@ -56,7 +59,8 @@ QMessageBox::Icon iconOf(Prompter::Kind kind) {
 }
 
 // Escape and the frame's close button answer what a cautious user means.
-Prompter::Button escapeAnswer(Prompter::Buttons buttons, Prompter::Button defaultButton) {
+Prompter::Button escapeAnswer(Prompter::Buttons buttons, Prompter::Button defaultButton)
+{
     if (buttons.testFlag(Prompter::Button::Cancel))
         return Prompter::Button::Cancel;
     if (buttons.testFlag(Prompter::Button::No))
@@ -65,7 +69,8 @@ Prompter::Button escapeAnswer(Prompter::Buttons buttons, Prompter::Button defaul
 }
 
 QString runFileDialog(QWidget* parent, const Prompter::FileDialog& request,
-                      QFileDialog::AcceptMode mode) {
+                      QFileDialog::AcceptMode mode)
+{
     QFileDialog dialog(parent, request.caption, request.folder);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
@@ -85,12 +90,14 @@ QString runFileDialog(QWidget* parent, const Prompter::FileDialog& request,
 
 } // namespace
 
-QWidget* QtPrompter::dialogParent() {
+QWidget* QtPrompter::dialogParent()
+{
     return QApplication::activeWindow();
 }
 
 Prompter::Button QtPrompter::showMessage(Kind kind, const QString& caption, const QString& text,
-                                         Buttons buttons, Button defaultButton) {
+                                         Buttons buttons, Button defaultButton)
+{
     if (defaultButton == Button::None) {
         for (const ButtonPair& pair : ButtonPairs) {
             if (buttons.testFlag(pair.ours)) {
@@ -115,7 +122,8 @@ Prompter::Button QtPrompter::showMessage(Kind kind, const QString& caption, cons
 }
 
 std::optional<QString> QtPrompter::askInput(const QString& caption, const QString& label,
-                                            const QString& initialText, Echo echo) {
+                                            const QString& initialText, Echo echo)
+{
     bool accepted = false;
     const QString text = QInputDialog::getText(
         dialogParent(), caption, label,
@@ -125,18 +133,22 @@ std::optional<QString> QtPrompter::askInput(const QString& caption, const QStrin
     return text;
 }
 
-QString QtPrompter::openFileName(const FileDialog& dialog) {
+QString QtPrompter::openFileName(const FileDialog& dialog)
+{
     return runFileDialog(dialogParent(), dialog, QFileDialog::AcceptOpen);
 }
 
-QString QtPrompter::saveFileName(const FileDialog& dialog) {
+QString QtPrompter::saveFileName(const FileDialog& dialog)
+{
     return runFileDialog(dialogParent(), dialog, QFileDialog::AcceptSave);
 }
 
-void QtPrompter::errorBeep() {
+void QtPrompter::errorBeep()
+{
     QApplication::beep();
 }
 
-void QtPrompter::questionBeep() {
+void QtPrompter::questionBeep()
+{
     QApplication::beep();
 }
