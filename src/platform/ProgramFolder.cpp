@@ -1,5 +1,7 @@
 #include "platform/ProgramFolder.h"
 
+#include "platform/WindowsPath.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -8,14 +10,6 @@
 #include <QTemporaryFile>
 
 namespace {
-
-QString withTrailingSlash(const QString& folder)
-{
-    QString path = QDir::cleanPath(QDir(folder).absolutePath());
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    return path;
-}
 
 FileResult makeFolder(const QString& path)
 {
@@ -26,7 +20,10 @@ FileResult makeFolder(const QString& path)
 
 } // namespace
 
-ProgramFolder::ProgramFolder(const QString& folder) : m_programDir(withTrailingSlash(folder)) {}
+ProgramFolder::ProgramFolder(const QString& folder)
+    : m_programDir(WindowsPath::asFolder(QDir::cleanPath(QDir(folder).absolutePath())))
+{
+}
 
 ProgramFolder ProgramFolder::locate(const QString& executableDir, const QString& perUserDir,
                                     const WritableCheck& isWritable)

@@ -54,12 +54,17 @@ QString resolve(const QString& path)
     return found;
 }
 
+QString asFolder(QString path)
+{
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
 QString resolveIn(const QString& folder, const QString& relative)
 {
-    QString base = toSlashes(folder);
-    if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    return resolve(base + relative);
+    const QString base = toSlashes(folder);
+    return resolve(base.isEmpty() ? relative : asFolder(base) + relative);
 }
 
 } // namespace WindowsPath

@@ -14,6 +14,9 @@ QString toSlashes(QString path);
 // the path with slashes, so that a caller can still report the name it looked for.
 QString resolve(const QString& path);
 
+// A folder path that ends with "/", ready for a file name to be appended.
+QString asFolder(QString path);
+
 // `relative` (a field text, a link) inside `folder`, resolved as above.
 QString resolveIn(const QString& folder, const QString& relative);
 

@@ -8,11 +8,6 @@
 
 namespace {
 
-QString folderPath(const QString& path)
-{
-    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
-
 QString lowerSuffix(const QString& path)
 {
     return QFileInfo(path).suffix().toLower();
@@ -26,18 +21,19 @@ Folders::Folders(const QString& questionnairePath)
 {
     const QFileInfo file(WindowsPath::toSlashes(questionnairePath));
     const QDir folder = file.absoluteDir();
-    questionnaireFolder = folderPath(folder.absolutePath());
+    questionnaireFolder = WindowsPath::asFolder(folder.absolutePath());
     rtfQuestions = questionnaireFolder + QStringLiteral("rtfQuestions/");
     knowledgeInside = questionnaireFolder + QStringLiteral("Knowledge/");
     QDir parent = folder;
-    knowledgeBeside = parent.cdUp()
-                          ? folderPath(parent.absolutePath()) + QStringLiteral("Knowledge/")
-                          : knowledgeInside;
+    knowledgeBeside =
+        parent.cdUp() ? WindowsPath::asFolder(parent.absolutePath()) + QStringLiteral("Knowledge/")
+                      : knowledgeInside;
 }
 
 bool IsHtml(QByteArrayView field)
 {
-    return field.first(std::min<qsizetype>(field.size(), 11))
+    constexpr qsizetype markerLength = sizeof(HtmlMarker) - 1;
+    return field.first(std::min(field.size(), markerLength))
                .compare(HtmlMarker, Qt::CaseInsensitive) == 0;
 }
 
