@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -41,4 +42,17 @@ QString HelpBook::topicHtml(int context) const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+QString HelpBook::topicSummary(int context) const
+{
+    const QString page = topicHtml(context);
+    const auto firstOf = [&page](const char* tag) {
+        const QRegularExpression element(
+            QStringLiteral("<%1\\b[^>]*>(.*?)</%1>").arg(QLatin1String(tag)),
+            QRegularExpression::CaseInsensitiveOption |
+                QRegularExpression::DotMatchesEverythingOption);
+        return element.match(page).captured(1).trimmed();
+    };
+    return QStringLiteral("<p><b>%1</b></p><p>%2</p>").arg(firstOf("h1"), firstOf("p"));
 }

@@ -16,8 +16,11 @@ public:
     QString contentsPath() const;
     // The topic of a help context; the contents for context 0 or a context without a topic.
     QString topicPath(int context) const;
-    // The topic's page as HTML, for the pop-up of the right mouse button.
+    // The topic's page as HTML.
     QString topicHtml(int context) const;
+    // The topic's heading and first paragraph, for the small pop-up of the right mouse button:
+    // every topic page begins with a paragraph that says what the topic is about.
+    QString topicSummary(int context) const;
 
 private:
     QString m_folder;

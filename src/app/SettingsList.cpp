@@ -2,6 +2,7 @@
 
 #include "platform/Ansi.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 SettingsList::SettingsList() : m_lines(MinimumLineCount) {}
@@ -12,7 +13,7 @@ void SettingsList::Load(const QString& path)
     if (QFileInfo::exists(path))
         LineFile::read(path, text);
     else
-        LineFile::write(path, {});
+        QFile(path).open(QIODevice::WriteOnly); // an empty file: nothing that could be half-written
     m_lines = std::move(text.lines);
     if (m_lines.size() < MinimumLineCount)
         m_lines.resize(MinimumLineCount);

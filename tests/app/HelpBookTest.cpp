@@ -51,8 +51,20 @@ TEST_F(HelpBookTest, ShippedHelpHasAPageForEveryContext)
         for (const int context : {1, 2, 3, 5, 8, 9, 10}) {
             EXPECT_NE(book.topicPath(context), book.contentsPath()) << language << context;
             EXPECT_FALSE(book.topicHtml(context).isEmpty());
+            const QString summary = book.topicSummary(context);
+            EXPECT_GT(summary.size(), 40) << language << context;
+            EXPECT_LT(summary.size(), 1200) << language << context;
         }
     }
+}
+
+TEST_F(HelpBookTest, TheSummaryIsTheHeadingAndTheFirstParagraph)
+{
+    Fixtures::writeFile(at("help/TavoEn/context-8.html"),
+                        "<html><body><H1 class=\"x\">Results\ntable</h1><p>Ranks the lessons.</p>"
+                        "<p>More.</p></body></html>");
+    EXPECT_EQ(HelpBook(programDir(), QStringLiteral("TavoEn.hlp")).topicSummary(8),
+              QStringLiteral("<p><b>Results\ntable</b></p><p>Ranks the lessons.</p>"));
 }
 
 TEST(ContextHelp, AControlWithoutContextTakesItsWindows)

@@ -122,7 +122,7 @@ TEST_F(TavoFormTest, EveryTextReachesItsControl)
         {"TTavoForm", form.get()},
         {"TPasswordForm", form->findChild<TPasswordForm*>()},
         {"TInfoForm", form->findChild<TInfoForm*>()},
-        {"THelpForm", form->findChild<THelpForm*>()},
+        {"THelpForm", form->helpForm()},
     };
     for (void (InterfaceLanguage::*apply)() :
          {&InterfaceLanguage::ApplyGermanTexts, &InterfaceLanguage::ApplyEnglishTexts}) {

@@ -57,7 +57,7 @@ void THelpForm::showTopic(int context)
     activateWindow();
 }
 
-QString THelpForm::topicHtml(int context) const
+QString THelpForm::topicSummary(int context) const
 {
-    return HelpBook(m_programDir, m_language.slot(1)).topicHtml(context);
+    return HelpBook(m_programDir, m_language.slot(1)).topicSummary(context);
 }

@@ -15,8 +15,8 @@ public:
 
     // Shows the topic of a help context; 0 shows the contents.
     void showTopic(int context);
-    // The topic as HTML, for a pop-up.
-    QString topicHtml(int context) const;
+    // The topic in short, for a pop-up.
+    QString topicSummary(int context) const;
 
 private:
     QString m_programDir;

@@ -10,4 +10,7 @@ class TInfoForm : public QDialog {
 
 public:
     explicit TInfoForm(InterfaceLanguage& language, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

@@ -39,6 +39,7 @@ TPasswordForm::TPasswordForm(InterfaceLanguage& language, QWidget* parent)
 {
     setObjectName(QStringLiteral("PasswordForm"));
     setWindowTitle(QStringLiteral(" "));
+    setWindowModality(Qt::WindowModal);
     setProperty(ContextHelp::PropertyName, 10);
     m_label2->setBuddy(m_edit2);
     QLabel* label1 = centredLabel("Label1", this);

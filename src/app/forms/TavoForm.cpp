@@ -65,10 +65,9 @@ void TTavoForm::CreateSingleInstances()
 {
     m_infoForm = new TInfoForm(m_language, this);
     m_passwordForm = new TPasswordForm(m_language, this);
-    m_helpForm = new THelpForm(m_programFolder.ProgramDir(), m_language, this);
     qApp->installEventFilter(
         new ContextHelp([this](int context) { showHelp(context); },
-                        [this](int context) { return m_helpForm->topicHtml(context); }, this));
+                        [this](int context) { return helpForm()->topicSummary(context); }, this));
 }
 
 void TTavoForm::ApplyStartUpLanguage()
@@ -76,10 +75,18 @@ void TTavoForm::ApplyStartUpLanguage()
     m_language.applyAtStartUp(m_settings.line(SettingsList::Language));
 }
 
+THelpForm* TTavoForm::helpForm()
+{
+    // Made when help is first asked for. It stands on its own, so that help asked for from a
+    // dialog can be used while the dialog is open.
+    if (!m_helpForm)
+        m_helpForm = std::make_unique<THelpForm>(m_programFolder.ProgramDir(), m_language);
+    return m_helpForm.get();
+}
+
 void TTavoForm::showHelp(int context)
 {
-    if (m_helpForm)
-        m_helpForm->showTopic(context);
+    helpForm()->showTopic(context);
 }
 
 void TTavoForm::restorePlacement()
@@ -156,6 +163,8 @@ void TTavoForm::Language1Click()
 
 void TTavoForm::Mogelnverhindern1Click()
 {
+    // The button shows the state in force while the password is asked, not the click.
+    refreshOptions();
     m_options.Mogelnverhindern1Click(*m_passwordForm, m_prompter, m_language.texts());
 }
 

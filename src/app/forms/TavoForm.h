@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <memory>
+
 class Prompter;
 class QMdiArea;
 class QMenu;
@@ -50,6 +52,7 @@ public:
 
     void PlayIfSoundOn(const QString& path) { m_options.PlayIfSoundOn(path); }
     void showHelp(int context);
+    THelpForm* helpForm();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,7 +87,7 @@ private:
     QList<QAction*> m_childWindowActions;
     TInfoForm* m_infoForm = nullptr;
     TPasswordForm* m_passwordForm = nullptr;
-    THelpForm* m_helpForm = nullptr;
+    std::unique_ptr<THelpForm> m_helpForm;
     QString m_startFile;
     bool m_firstShow = true;
 };
