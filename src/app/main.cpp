@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavo"));
     QApplication::setApplicationVersion(QStringLiteral(TAVO_VERSION_TEXT));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavo.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavo.png")));
 
     auto splash = std::make_unique<TSplashForm>();
     splash->show();

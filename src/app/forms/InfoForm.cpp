@@ -45,8 +45,8 @@ TInfoForm::TInfoForm(InterfaceLanguage& language, QWidget* parent) : QDialog(par
 void TInfoForm::showEvent(QShowEvent* event)
 {
     // The pictures are drawn when the window is first shown, not while the program starts.
-    for (const auto& [name, file] : {std::pair{"Picture", ":/icons/splash.svg"},
-                                     std::pair{"ProgramIcon", ":/icons/tavo.svg"}}) {
+    for (const auto& [name, file] : {std::pair{"Picture", ":/icons/splash.png"},
+                                     std::pair{"ProgramIcon", ":/icons/tavo.png"}}) {
         auto* label = findChild<QLabel*>(QLatin1String(name));
         if (label->pixmap().isNull())
             label->setPixmap(QIcon(QLatin1String(file)).pixmap(label->size()));

@@ -4,8 +4,8 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -14,16 +14,27 @@ TSplashForm::TSplashForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("SplashForm"));
     setFixedSize(389, 408);
-    setStyleSheet(QStringLiteral("#SplashForm { background: #6a1b9a; }"
-                                 "#SplashGroup { background: palette(window); border: none; }"));
+    // The purple frame is the window's own background around the group; a palette rather than a
+    // style sheet, which would cost the start of the program a style of its own.
+    QPalette purple = palette();
+    purple.setColor(QPalette::Window, QColor(0x6a, 0x1b, 0x9a));
+    setPalette(purple);
+    setAutoFillBackground(true);
 
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("SplashGroup"));
+    group->setFlat(true);
+    QPalette groupPalette = group->palette();
+    groupPalette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
+    group->setPalette(groupPalette);
+    group->setAutoFillBackground(true);
     auto* picture = new QLabel(group);
-    picture->setPixmap(QIcon(QStringLiteral(":/icons/splash.svg")).pixmap(200, 200));
+    // Pixmaps at their own size: the splash window shows while the program starts, when every
+    // scaled picture would delay the main window.
+    picture->setPixmap(QPixmap(QStringLiteral(":/icons/splash.png")));
     picture->setAlignment(Qt::AlignCenter);
     auto* icon = new QLabel(group);
-    icon->setPixmap(QIcon(QStringLiteral(":/icons/tavo.svg")).pixmap(40, 40));
+    icon->setPixmap(QPixmap(QStringLiteral(":/icons/tavo.png")));
     icon->setAlignment(Qt::AlignCenter);
     auto* name = new QLabel(ProgramIdentity::name(), group);
     QFont bold = name->font();

@@ -37,7 +37,7 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
 {
     setObjectName(QStringLiteral("TavoForm"));
     setWindowTitle(QStringLiteral("Tavo"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tavo.svg")));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tavo.png")));
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdiArea);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));

@@ -17,14 +17,14 @@ namespace {
 QIcon optionIcon(const QString& name)
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/%1-on.svg").arg(name), {}, QIcon::Normal, QIcon::On);
-    icon.addFile(QStringLiteral(":/icons/%1-off.svg").arg(name), {}, QIcon::Normal, QIcon::Off);
+    icon.addFile(QStringLiteral(":/icons/%1-on.png").arg(name), {}, QIcon::Normal, QIcon::On);
+    icon.addFile(QStringLiteral(":/icons/%1-off.png").arg(name), {}, QIcon::Normal, QIcon::Off);
     return icon;
 }
 
 QIcon commandIcon(const QString& name)
 {
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+    return QIcon(QStringLiteral(":/icons/%1.png").arg(name));
 }
 
 } // namespace
