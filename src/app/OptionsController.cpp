@@ -47,18 +47,12 @@ void OptionsController::Tonein1Click()
 
 void OptionsController::Casesensitive1Click()
 {
-    if (!m_commands.isEnabled(Command::CaseSensitive))
-        return;
-    m_states.caseSensitive = !m_states.caseSensitive;
-    emit changed();
+    toggle(Command::CaseSensitive, &OptionStates::caseSensitive);
 }
 
 void OptionsController::ToolButton15Click()
 {
-    if (!m_commands.isEnabled(Command::TimeLimit))
-        return;
-    m_states.timeLimit = !m_states.timeLimit;
-    emit changed();
+    toggle(Command::TimeLimit, &OptionStates::timeLimit);
 }
 
 void OptionsController::RxSpinEdit3Change(int minutes)
@@ -71,23 +65,24 @@ void OptionsController::RxSpinEdit3Change(int minutes)
 
 void OptionsController::Allowskip1Click()
 {
-    if (!m_commands.isEnabled(Command::AllowSkipping))
-        return;
-    m_states.allowSkipping = !m_states.allowSkipping;
-    emit changed();
+    toggle(Command::AllowSkipping, &OptionStates::allowSkipping);
 }
 
 void OptionsController::MixAnswers1Click()
 {
-    if (!m_commands.isEnabled(Command::MixAnswers))
-        return;
-    m_states.mixAnswers = !m_states.mixAnswers;
-    emit changed();
+    toggle(Command::MixAnswers, &OptionStates::mixAnswers);
 }
 
 void OptionsController::Noexpl1Click()
 {
-    m_states.noExplanations = !m_states.noExplanations;
+    toggle(Command::NoExplanations, &OptionStates::noExplanations);
+}
+
+void OptionsController::toggle(Command command, bool OptionStates::*option)
+{
+    // A locked command changes nothing, whichever way it was reached.
+    if (m_commands.isEnabled(command))
+        m_states.*option = !(m_states.*option);
     emit changed();
 }
 

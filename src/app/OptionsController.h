@@ -50,6 +50,8 @@ signals:
     void changed();
 
 private:
+    void toggle(Command command, bool OptionStates::*option);
+
     SettingsList& m_settings;
     QString m_settingsPath;
     SoundPlayer& m_player;

@@ -4,6 +4,7 @@
 #include "ScriptedPrompter.h"
 #include "languages/LanguageFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -83,6 +84,15 @@ TEST_F(InterfaceLanguageTest, BuiltInLanguagesSetTheirValues)
     EXPECT_EQ(language.LanguageCode(), 2);
     EXPECT_EQ(language.FineSound(), at(QStringLiteral("fine.wav")));
     EXPECT_EQ(language.readMeFile(), at(QStringLiteral("ReadMeEn.rtf")));
+}
+
+TEST_F(InterfaceLanguageTest, QtsOwnDialogsFollowTheLanguage)
+{
+    const QString lookIn = QStringLiteral("Look in:");
+    language.ApplyGermanTexts();
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    language.ApplyEnglishTexts();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
 }
 
 TEST_F(InterfaceLanguageTest, ALanguageFileAppliesItsLines)
