@@ -1,0 +1,109 @@
+#include "test/MemoryLesson.h"
+
+#include <algorithm>
+
+MemoryLesson MemoryLesson::ForQuestions(int count)
+{
+    MemoryLesson lesson;
+    for (int question = 0; question < count; ++question)
+        lesson.addState(question);
+    return lesson;
+}
+
+int MemoryLesson::openStates() const
+{
+    return int(std::count_if(m_states.cbegin(), m_states.cend(),
+                             [](const State& state) { return state.open != Solved; }));
+}
+
+qsizetype MemoryLesson::indexOf(int state) const
+{
+    const auto found = std::find_if(m_states.cbegin(), m_states.cend(),
+                                    [state](const State& s) { return s.id == state; });
+    return found == m_states.cend() ? -1 : found - m_states.cbegin();
+}
+
+std::optional<int> MemoryLesson::FindQuestionState(int question)
+{
+    for (const State& state : m_states) {
+        if (state.open == question)
+            return state.id;
+    }
+    return std::nullopt;
+}
+
+bool MemoryLesson::MarkQuestionWrong(int state, int question)
+{
+    const qsizetype index = indexOf(state);
+    if (index < 0)
+        return false;
+    m_states[index].mistake = question;
+    return true;
+}
+
+std::optional<LessonStore::Solved> MemoryLesson::SolveQuestionState(int state, int question)
+{
+    const qsizetype index = indexOf(state);
+    if (index < 0)
+        return std::nullopt;
+    if (m_states[index].mistake == question) {
+        m_states[index].open = Solved;
+        return LessonStore::Solved::BecameMistake;
+    }
+    m_states.removeAt(index);
+    return LessonStore::Solved::Removed;
+}
+
+bool MemoryLesson::SaveLessonProgress(const Progress& progress)
+{
+    m_progress = progress;
+    return true;
+}
+
+bool MemoryLesson::SaveLessonTime(int seconds)
+{
+    m_progress.seconds = seconds;
+    return true;
+}
+
+bool MemoryLesson::DropQuestionState(int state)
+{
+    const qsizetype index = indexOf(state);
+    if (index < 0)
+        return false;
+    m_states.removeAt(index);
+    return true;
+}
+
+std::optional<int> MemoryLesson::ExpireUnsolvedStates()
+{
+    int expired = 0;
+    for (State& state : m_states) {
+        if (state.open == Solved)
+            continue;
+        state.mistake = state.open;
+        state.open = Solved;
+        ++expired;
+    }
+    return expired;
+}
+
+bool MemoryLesson::FinishLesson(int score)
+{
+    m_finished = true;
+    m_score = score;
+    return true;
+}
+
+bool MemoryLesson::DeleteLesson()
+{
+    m_states.clear();
+    m_deleted = true;
+    return true;
+}
+
+bool MemoryLesson::runAsOne(const std::function<bool()>& work)
+{
+    // Nothing in memory can fail half-way, so there is nothing to roll back.
+    return work();
+}

@@ -1,0 +1,480 @@
+#include "test/TestEngine.h"
+
+#include "languages/InterfaceTexts.h"
+#include "platform/Ansi.h"
+#include "platform/Prompter.h"
+#include "questionnaire/Questionnaire.h"
+#include "test/AnswerMixing.h"
+#include "test/AnswerTexts.h"
+#include "test/QuestionChoice.h"
+#include "test/RandomSource.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Text slots of the interface text table.
+constexpr int NoQuestionSlot = 110;
+constexpr int RecordErrorSlot = 88;
+constexpr int EmptyQuestionSlot = 89;
+constexpr int CorrectSlot = 90;
+constexpr int KnowMoreSlot = 91;
+constexpr int CongratulationSlot = 92;
+constexpr int YesSlot = 93;
+constexpr int IsCorrectSlot = 94;
+
+const QString Caption = QStringLiteral("Tavo");
+
+using Q = TQuestionnaire;
+
+} // namespace
+
+TestEngine::TestEngine(TQuestionnaire& questionnaire, const QString& questionnairePath, Ports ports)
+    : m_questionnaire(questionnaire)
+    , m_questionnairePath(questionnairePath)
+    , m_folders(questionnairePath)
+    , m_ports(std::move(ports))
+{
+}
+
+QString TestEngine::slot(int number) const
+{
+    return m_ports.texts.slot(number);
+}
+
+// Every box of the test goes through here: the clock may end the test while a box is open, and
+// the window may close only after the box has returned.
+template <typename Box> auto TestEngine::box(Box&& show)
+{
+    ++m_openBoxes;
+    auto answer = show();
+    --m_openBoxes;
+    if (m_openBoxes == 0 && std::exchange(m_closeWhenBoxesReturn, false))
+        m_ports.view.closeTest();
+    return answer;
+}
+
+void TestEngine::information(const QString& text)
+{
+    box([&] { return m_ports.prompter.message(Prompter::Kind::Information, Caption, text); });
+}
+
+void TestEngine::end()
+{
+    m_ended = true;
+    m_clockRunning = false;
+    if (m_openBoxes == 0)
+        m_ports.view.closeTest();
+    else
+        m_closeWhenBoxesReturn = true;
+}
+
+void TestEngine::StartTest(const Lesson& lesson, bool timeLimit)
+{
+    m_progress = lesson.progress;
+    m_size = lesson.size;
+    m_partial = lesson.partial;
+    m_timeLimit = timeLimit;
+    m_questionCount = m_questionnaire.QuestionCount();
+    m_ports.random.reseed();
+
+    m_ports.view.showHeading(m_size);
+    UpdateScoreGauge();
+    m_ports.view.showTime(
+        Clock::Split(m_progress.seconds),
+        m_timeLimit ? Clock::Progress(m_progress.seconds, m_ports.environment.timeLimitMinutes())
+                    : 0);
+    if (m_size == 0) {
+        box([&] {
+            m_ports.prompter.showError(Caption, slot(NoQuestionSlot));
+            return true;
+        });
+        end();
+        return;
+    }
+    const bool firstIsMarked = m_questionnaire.GetField(1, Q::OrderMark) == "C";
+    if (firstIsMarked && m_ports.lesson.FindQuestionState(0)) {
+        m_current = 0;
+    } else {
+        m_current = -1;
+        ChooseNextQuestion();
+    }
+    if (!m_ended)
+        ShowQuestion();
+}
+
+void TestEngine::ChooseNextQuestion()
+{
+    QuestionChoice::Situation situation;
+    situation.solved = m_progress.solved;
+    situation.lessonSize = m_size;
+    situation.questionCount = m_questionCount;
+    situation.current = m_current;
+    situation.currentMarked = m_markedQuestion;
+    situation.isOpen = [this](int question) {
+        return m_ports.lesson.FindQuestionState(question).has_value();
+    };
+    situation.isMarked = [this](int question) {
+        return m_questionnaire.GetField(question + 1, Q::OrderMark) == "C";
+    };
+    const QuestionChoice::Choice choice =
+        QuestionChoice::ChooseNextQuestion(situation, m_ports.random);
+    switch (choice.outcome) {
+    case QuestionChoice::Outcome::Finish:
+        FinishTest();
+        break;
+    case QuestionChoice::Outcome::RecordError:
+        RecordError();
+        break;
+    case QuestionChoice::Outcome::Ask:
+        m_current = choice.question;
+        break;
+    }
+}
+
+QByteArray TestEngine::shownText(const QByteArray& field) const
+{
+    const Content::Classified content = Content::Classify(field, m_folders.rtfQuestions);
+    switch (content.kind) {
+    case Content::Kind::RichTextFile:
+        return m_ports.richTextPlainText ? m_ports.richTextPlainText(content.filePath) : field;
+    case Content::Kind::OtherFile:
+        return "file:rtfQuestions\\" + field;
+    default:
+        return field;
+    }
+}
+
+void TestEngine::ShowQuestion()
+{
+    const int record = m_current + 1;
+    if (m_ports.environment.mixAnswers())
+        AnswerMixing::MixAnswers(m_questionnaire, m_current, m_ports.random);
+    m_solutionText.clear();
+    m_code = m_questionnaire.GetField(record, Q::AnswerCode);
+    m_found = 0;
+    m_marks.fill(TestView::Mark::Normal);
+    m_markedQuestion = m_questionnaire.GetField(record, Q::OrderMark) == "C";
+    m_answerText = m_questionnaire.GetField(record, Q::AnswerText);
+    m_hint = m_questionnaire.GetField(record, Q::Hint);
+    m_explanationFile = m_questionnaire.GetField(record, Q::ExplanationFile);
+
+    PreparedQuestion prepared;
+    prepared.question = m_current;
+    prepared.freeAnswer = m_code == "4";
+    for (int slot = 0; slot < 5; ++slot) {
+        prepared.fields[slot] = m_questionnaire.GetField(record, Q::Question + slot);
+        prepared.shownTexts[slot] = shownText(prepared.fields[slot]);
+    }
+    m_shown = prepared.shownTexts;
+    if (prepared.freeAnswer)
+        m_solutionText =
+            AnswerTexts::SolutionText({m_shown[1], m_shown[2], m_shown[3], m_shown[4]});
+    prepared.hintAvailable = !m_hint.isEmpty();
+
+    if (prepared.fields[0].isEmpty()) {
+        RemoveEmptyQuestion();
+        return;
+    }
+    m_ports.view.showQuestion(prepared);
+    m_clockRunning = true;
+}
+
+void TestEngine::RemoveEmptyQuestion()
+{
+    if (m_size == 1) {
+        box([&] {
+            m_ports.prompter.showError(Caption, slot(NoQuestionSlot));
+            return true;
+        });
+        end();
+        return;
+    }
+    box([&] {
+        m_ports.prompter.errorBeep();
+        return m_ports.prompter.message(Prompter::Kind::Information, Caption,
+                                        slot(EmptyQuestionSlot));
+    });
+    if (m_ended)
+        return;
+    // The record stays in the author's file; this lesson just does without it.
+    const bool dropped = m_ports.lesson.runAsOne([this] {
+        const std::optional<int> state = m_ports.lesson.FindQuestionState(m_current);
+        return !state || m_ports.lesson.DropQuestionState(*state);
+    });
+    if (!dropped) {
+        StoreFailed();
+        return;
+    }
+    --m_size;
+    m_ports.view.showHeading(m_size);
+    m_markedQuestion = false;
+    ChooseNextQuestion();
+    if (!m_ended)
+        ShowQuestion();
+}
+
+void TestEngine::markWrong()
+{
+    const std::optional<int> state = m_ports.lesson.FindQuestionState(m_current);
+    // A state that is no longer there (the time ran out meanwhile) is no error.
+    if (state && !m_ports.lesson.MarkQuestionWrong(*state, m_current))
+        StoreFailed();
+}
+
+void TestEngine::CheckChoice(int answer)
+{
+    if (m_ended || !m_clockRunning || answer < 0 || answer > 3 ||
+        m_marks[answer] != TestView::Mark::Normal || m_code == "4")
+        return;
+    const int before = m_found;
+    for (const char c : m_code) {
+        if (c == char('0' + answer)) {
+            ++m_found;
+            m_marks[answer] = TestView::Mark::Correct;
+            m_ports.view.markAnswer(answer, TestView::Mark::Correct);
+        }
+    }
+    if (m_found == before) {
+        m_ports.environment.play(TestEnvironment::Sound::Wrong);
+        m_marks[answer] = TestView::Mark::Wrong;
+        m_ports.view.markAnswer(answer, TestView::Mark::Wrong);
+        markWrong();
+        if (m_ended)
+            return;
+    }
+    if (m_found == m_code.size())
+        QuestionSolved(slot(CorrectSlot) + Ansi::toUnicode(m_answerText));
+}
+
+void TestEngine::CheckTypedAnswer(const QByteArray& typed)
+{
+    if (m_ended || !m_clockRunning || m_code != "4")
+        return;
+    const AnswerTexts::Answers shown = {m_shown[1], m_shown[2], m_shown[3], m_shown[4]};
+    if (!AnswerTexts::IsAccepted(typed, shown, m_ports.environment.caseSensitive())) {
+        m_ports.environment.play(TestEnvironment::Sound::Wrong);
+        markWrong();
+        if (!m_ended)
+            m_ports.view.selectTypedAnswer();
+        return;
+    }
+    if (m_shown[2].isEmpty()) {
+        QuestionSolved(slot(CorrectSlot) + Ansi::toUnicode(m_answerText));
+        return;
+    }
+    QuestionSolved(slot(YesSlot) + Ansi::toUnicode(m_solutionText) + slot(IsCorrectSlot),
+                   Ansi::toUnicode(m_answerText));
+}
+
+void TestEngine::ShowAnswer()
+{
+    if (m_ended || !m_clockRunning || m_code != "4")
+        return;
+    information(Ansi::toUnicode(m_solutionText) + slot(IsCorrectSlot));
+    if (m_ended)
+        return;
+    markWrong();
+    if (!m_ended)
+        m_ports.view.selectTypedAnswer();
+}
+
+void TestEngine::Hint()
+{
+    if (!m_ended && !m_hint.isEmpty())
+        information(Ansi::toUnicode(m_hint));
+}
+
+void TestEngine::Skip()
+{
+    if (m_ended || !m_clockRunning)
+        return;
+    m_clockRunning = false;
+    if (!m_ports.lesson.SaveLessonTime(m_progress.seconds)) {
+        StoreFailed();
+        return;
+    }
+    for (int answer = 0; answer < 4; ++answer)
+        m_ports.view.markAnswer(answer, TestView::Mark::Normal);
+    m_current = -1;
+    m_markedQuestion = false;
+    ChooseNextQuestion();
+    if (!m_ended)
+        ShowQuestion();
+}
+
+void TestEngine::QuestionSolved(const QString& message, const QString& secondMessage)
+{
+    m_clockRunning = false;
+    ++m_progress.solved;
+    if (!RecordSolved())
+        return;
+    UpdateScoreGauge();
+    const Score::SolvedSound sound = Score::SoundFor(
+        m_hadWrongAnswer, Score::Of(m_progress.solved, m_progress.solvedAfterMistake));
+    m_ports.environment.play(sound == Score::SolvedSound::Ok     ? TestEnvironment::Sound::Ok
+                             : sound == Score::SolvedSound::Fine ? TestEnvironment::Sound::Fine
+                                                                 : TestEnvironment::Sound::Great);
+    for (int answer = 0; answer < 4; ++answer)
+        m_ports.view.markAnswer(answer, TestView::Mark::Normal);
+
+    information(message);
+    if (m_ended)
+        return;
+    if (!secondMessage.isEmpty()) {
+        information(secondMessage);
+        if (m_ended)
+            return;
+    }
+    OfferExplanation();
+    if (m_ended)
+        return;
+    if (m_code == "4")
+        m_ports.view.clearTypedAnswer();
+    ChooseNextQuestion();
+    if (!m_ended)
+        ShowQuestion();
+}
+
+bool TestEngine::RecordSolved()
+{
+    bool found = true;
+    const bool written = m_ports.lesson.runAsOne([&] {
+        const std::optional<int> state = m_ports.lesson.FindQuestionState(m_current);
+        if (!state) {
+            found = false;
+            return false;
+        }
+        const std::optional<LessonStore::Solved> solved =
+            m_ports.lesson.SolveQuestionState(*state, m_current);
+        if (!solved)
+            return false;
+        m_hadWrongAnswer = *solved == LessonStore::Solved::BecameMistake;
+        if (m_hadWrongAnswer)
+            ++m_progress.solvedAfterMistake;
+        return m_ports.lesson.SaveLessonProgress(m_progress);
+    });
+    if (written)
+        return true;
+    if (!found)
+        RecordError();
+    else
+        StoreFailed();
+    return false;
+}
+
+void TestEngine::UpdateScoreGauge()
+{
+    const int score = Score::Of(m_progress.solved, m_progress.solvedAfterMistake);
+    m_ports.view.showProgress(m_progress.solved, score, Score::ColourOf(score));
+}
+
+void TestEngine::FinishTest()
+{
+    m_clockRunning = false;
+    m_ports.environment.play(TestEnvironment::Sound::Finished);
+    const int score = m_partial ? 0 : Score::Of(m_progress.solved, m_progress.solvedAfterMistake);
+    if (!m_ports.lesson.FinishLesson(score)) {
+        StoreFailed();
+        return;
+    }
+    finishMessages();
+}
+
+void TestEngine::finishMessages()
+{
+    m_ended = true;
+    if (m_partial) {
+        information(slot(CongratulationSlot));
+    } else {
+        box([&] {
+            m_ports.view.showResultsTable(QFileInfo(m_questionnairePath).fileName());
+            return true;
+        });
+    }
+    end();
+}
+
+void TestEngine::Tick()
+{
+    if (m_ended || !m_clockRunning)
+        return;
+    ++m_progress.seconds;
+    const int minutes = m_ports.environment.timeLimitMinutes();
+    m_ports.view.showTime(Clock::Split(m_progress.seconds),
+                          m_timeLimit ? Clock::Progress(m_progress.seconds, minutes) : 0);
+    if (m_timeLimit && Clock::IsTimeUp(m_progress.seconds, minutes))
+        TimeUp();
+}
+
+void TestEngine::TimeUp()
+{
+    m_clockRunning = false;
+    const int minutes = m_ports.environment.timeLimitMinutes();
+    LessonStore::Progress expired = m_progress;
+    const bool written = m_ports.lesson.runAsOne([&] {
+        const std::optional<int> count = m_ports.lesson.ExpireUnsolvedStates();
+        if (!count)
+            return false;
+        expired.solved += *count;
+        expired.solvedAfterMistake += *count;
+        expired.seconds = Clock::LimitSeconds(minutes);
+        const int score = m_partial ? 0 : Score::Of(expired.solved, expired.solvedAfterMistake);
+        return m_ports.lesson.SaveLessonProgress(expired) && m_ports.lesson.FinishLesson(score);
+    });
+    if (!written) {
+        StoreFailed();
+        return;
+    }
+    m_progress = expired;
+    UpdateScoreGauge();
+    m_ports.environment.play(TestEnvironment::Sound::Finished);
+    finishMessages();
+}
+
+void TestEngine::OfferExplanation()
+{
+    if (m_explanationFile.isEmpty() || m_ports.environment.noExplanations())
+        return;
+    const bool wanted = box([&] { return m_ports.prompter.confirm(Caption, slot(KnowMoreSlot)); });
+    if (!wanted || m_ended)
+        return;
+    const QString path = Content::FindExplanationFile(m_explanationFile, m_folders);
+    box([&] {
+        m_ports.view.openExplanation(path, Content::IsRichTextExplanation(m_explanationFile));
+        return true;
+    });
+}
+
+void TestEngine::RecordError()
+{
+    m_clockRunning = false;
+    const Prompter::Button answer = box([&] {
+        m_ports.prompter.errorBeep();
+        return m_ports.prompter.message(Prompter::Kind::Error, Caption, slot(RecordErrorSlot),
+                                        Prompter::Button::Ok | Prompter::Button::Cancel,
+                                        Prompter::Button::Ok);
+    });
+    if (answer == Prompter::Button::Ok)
+        m_ports.lesson.DeleteLesson();
+    end();
+}
+
+void TestEngine::StoreFailed()
+{
+    m_clockRunning = false;
+    box([&] {
+        m_ports.prompter.showError(
+            Caption, m_ports.texts.text(QStringLiteral("TTavoMainForm.RecordNotWritten.message")));
+        return true;
+    });
+    end();
+}
+
+void TestEngine::Leave()
+{
+    if (!m_ended && m_clockRunning)
+        m_ports.lesson.SaveLessonTime(m_progress.seconds);
+    m_ended = true;
+    m_clockRunning = false;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "questionnaire/Content.h"
+#include "test/LessonStore.h"
+#include "test/TestPorts.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class InterfaceTexts;
+class Prompter;
+class RandomSource;
+class TQuestionnaire;
+
+// One test: asks the questions of a lesson one after another, checks the answers, keeps the
+// counters and the score in the lesson, runs the clock and ends the test. It prepares what the
+// window shows and reacts to what the learner does; everything that reaches the learner goes
+// through its ports.
+class TestEngine {
+public:
+    struct Ports {
+        LessonStore& lesson;
+        TestEnvironment& environment;
+        TestView& view;
+        Prompter& prompter;
+        RandomSource& random;
+        const InterfaceTexts& texts;
+        // The plain text of a rich text file, as a rich text view shows it (Windows-1252).
+        std::function<QByteArray(const QString& path)> richTextPlainText;
+    };
+
+    // The lesson as its set-up left it.
+    struct Lesson {
+        LessonStore::Progress progress;
+        int size = 0;
+        bool partial = false;
+    };
+
+    TestEngine(TQuestionnaire& questionnaire, const QString& questionnairePath, Ports ports);
+
+    // Starts the test of a valid questionnaire: heading, counters, the first question. The time
+    // limit is in force when its option was on at the start.
+    void StartTest(const Lesson& lesson, bool timeLimit);
+
+    void CheckChoice(int answer);
+    void CheckTypedAnswer(const QByteArray& typed);
+    void ShowAnswer();
+    void Skip();
+    void Hint();
+    // One second of the running clock.
+    void Tick();
+    // The window closes in the middle of a lesson: the time is kept for the next time.
+    void Leave();
+
+    bool clockRunning() const { return m_clockRunning; }
+    bool ended() const { return m_ended; }
+    int currentQuestion() const { return m_current; }
+    const LessonStore::Progress& progress() const { return m_progress; }
+    int lessonSize() const { return m_size; }
+    const QByteArray& solutionText() const { return m_solutionText; }
+
+private:
+    void ChooseNextQuestion();
+    void ShowQuestion();
+    void RemoveEmptyQuestion();
+    void QuestionSolved(const QString& message, const QString& secondMessage = {});
+    bool RecordSolved();
+    void UpdateScoreGauge();
+    void FinishTest();
+    void finishMessages();
+    void TimeUp();
+    void OfferExplanation();
+    void RecordError();
+    void StoreFailed();
+    void markWrong();
+    void end();
+    void information(const QString& text);
+    template <typename Box> auto box(Box&& show);
+    QByteArray shownText(const QByteArray& field) const;
+    QString slot(int number) const;
+
+    TQuestionnaire& m_questionnaire;
+    QString m_questionnairePath;
+    Content::Folders m_folders;
+    Ports m_ports;
+
+    LessonStore::Progress m_progress;
+    int m_size = 0;
+    bool m_partial = false;
+    bool m_timeLimit = false;
+    int m_questionCount = 0;
+
+    int m_current = -1;
+    QByteArray m_code;
+    int m_found = 0;
+    bool m_hadWrongAnswer = false;
+    bool m_markedQuestion = false;
+    QByteArray m_solutionText;
+    QByteArray m_answerText;
+    QByteArray m_hint;
+    QByteArray m_explanationFile;
+    std::array<QByteArray, 5> m_shown;
+    std::array<TestView::Mark, 4> m_marks{};
+
+    bool m_clockRunning = false;
+    bool m_ended = false;
+    int m_openBoxes = 0;
+    bool m_closeWhenBoxesReturn = false;
+};

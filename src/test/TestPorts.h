@@ -1,0 +1,57 @@
+#pragma once
+
+#include "test/Clock.h"
+#include "test/Score.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+// What the test engine asks of the program around it: the options as they are at the moment they
+// are read, the sounds, and the test window that shows what the engine prepares.
+
+class TestEnvironment {
+public:
+    enum class Sound { Wrong, Ok, Fine, Great, Finished };
+
+    virtual ~TestEnvironment() = default;
+    virtual bool caseSensitive() const = 0;
+    virtual bool mixAnswers() const = 0;
+    virtual bool noExplanations() const = 0;
+    virtual int timeLimitMinutes() const = 0;
+    // Plays the sound when the Sound option is on.
+    virtual void play(Sound sound) = 0;
+};
+
+// A question ready to be shown.
+struct PreparedQuestion {
+    int question = -1;
+    bool freeAnswer = false;
+    // The question and the answers A to D as they stand in the questionnaire (after mixing).
+    std::array<QByteArray, 5> fields;
+    // What each slot shows as text (the plain text of a rich text file, a link for another file,
+    // the field itself otherwise); empty answer slots C and D are not offered.
+    std::array<QByteArray, 5> shownTexts;
+    bool hintAvailable = false;
+};
+
+class TestView {
+public:
+    enum class Mark { Normal, Correct, Wrong };
+
+    virtual ~TestView() = default;
+    virtual void showHeading(int lessonSize) = 0;
+    virtual void showQuestion(const PreparedQuestion& question) = 0;
+    virtual void showProgress(int solved, int score, Score::GaugeColour colour) = 0;
+    virtual void showTime(const Clock::Elapsed& elapsed, int progress) = 0;
+    virtual void markAnswer(int answer, Mark mark) = 0;
+    virtual void selectTypedAnswer() = 0;
+    virtual void clearTypedAnswer() = 0;
+    // The results table of the questionnaire, modal, after a full lesson.
+    virtual void showResultsTable(const QString& questionnaireFileName) = 0;
+    // A rich text explanation in the rich text editor (modal); any other with its program.
+    virtual void openExplanation(const QString& path, bool richText) = 0;
+    // Closes the test window; the engine asks for it only when no box of the test is open.
+    virtual void closeTest() = 0;
+};

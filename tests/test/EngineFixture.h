@@ -1,0 +1,153 @@
+#pragma once
+
+#include "ScriptedPrompter.h"
+#include "ScriptedRandom.h"
+#include "languages/InterfaceTexts.h"
+#include "questionnaire/Questionnaire.h"
+#include "test/MemoryLesson.h"
+#include "test/TestEngine.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The test window and the program around a test engine, as records of what the engine asked.
+class RecordingView final : public TestView {
+public:
+    void showHeading(int lessonSize) override { headings.append(lessonSize); }
+    void showQuestion(const PreparedQuestion& question) override { shown.append(question); }
+    void showProgress(int solved, int score, Score::GaugeColour colour) override
+    {
+        lastSolved = solved;
+        lastScore = score;
+        lastColour = colour;
+    }
+    void showTime(const Clock::Elapsed& elapsed, int progress) override
+    {
+        lastElapsed = elapsed;
+        progresses.append(progress);
+    }
+    void markAnswer(int answer, Mark mark) override { marks.append({answer, mark}); }
+    void selectTypedAnswer() override { ++typedAnswerSelected; }
+    void clearTypedAnswer() override { ++typedAnswerCleared; }
+    void showResultsTable(const QString& fileName) override { resultsTable.append(fileName); }
+    void openExplanation(const QString& path, bool richText) override
+    {
+        explanations.append({path, richText});
+    }
+    void closeTest() override { ++closed; }
+
+    QList<int> headings;
+    QList<PreparedQuestion> shown;
+    int lastSolved = -1;
+    int lastScore = -1;
+    Score::GaugeColour lastColour = Score::GaugeColour::Red;
+    Clock::Elapsed lastElapsed;
+    QList<int> progresses;
+    QList<std::pair<int, Mark>> marks;
+    int typedAnswerSelected = 0;
+    int typedAnswerCleared = 0;
+    QStringList resultsTable;
+    QList<std::pair<QString, bool>> explanations;
+    int closed = 0;
+};
+
+class FakeEnvironment final : public TestEnvironment {
+public:
+    bool caseSensitive() const override { return caseSensitiveOn; }
+    bool mixAnswers() const override { return mixAnswersOn; }
+    bool noExplanations() const override { return noExplanationsOn; }
+    int timeLimitMinutes() const override { return minutes; }
+    void play(Sound sound) override { sounds.append(sound); }
+
+    bool caseSensitiveOn = true;
+    bool mixAnswersOn = false;
+    bool noExplanationsOn = false;
+    int minutes = 45;
+    QList<Sound> sounds;
+};
+
+// A Prompter that answers from a script and can let time pass while a box is open.
+class TimedPrompter final : public Prompter {
+public:
+    Button showMessage(Kind kind, const QString& caption, const QString& text, Buttons buttons,
+                       Button defaultButton) override
+    {
+        if (whileBoxOpen)
+            std::exchange(whileBoxOpen, nullptr)();
+        return script.message(kind, caption, text, buttons, defaultButton);
+    }
+    std::optional<QString> askInput(const QString& caption, const QString& label,
+                                    const QString& initial, Echo echo) override
+    {
+        return script.input(caption, label, initial, echo);
+    }
+    QString openFileName(const FileDialog& dialog) override { return script.openFileName(dialog); }
+    QString saveFileName(const FileDialog& dialog) override { return script.saveFileName(dialog); }
+    void errorBeep() override { script.errorBeep(); }
+    void questionBeep() override { script.questionBeep(); }
+
+    ScriptedPrompter script;
+    std::function<void()> whileBoxOpen; // runs once, inside the next box
+};
+
+// One record: question, answers A to D, code, order mark, answer text, hint, explanation file.
+struct Record {
+    QByteArray question;
+    LineFile::Lines answers;
+    QByteArray code;
+    QByteArray orderMark = {};
+    QByteArray answerText = {};
+    QByteArray hint = {};
+    QByteArray explanation = {};
+};
+
+inline TQuestionnaire questionnaireOf(const QList<Record>& records)
+{
+    TQuestionnaire questionnaire(
+        {TQuestionnaire::VersionLine1, "Capitals", "Anna Berger", TQuestionnaire::NormalFontName});
+    for (int n = 1; n <= records.size(); ++n) {
+        const Record& r = records[n - 1];
+        questionnaire.SetField(n, TQuestionnaire::Question, r.question);
+        for (int answer = 0; answer < 4; ++answer)
+            questionnaire.SetField(n, TQuestionnaire::AnswerA + answer, r.answers.value(answer));
+        questionnaire.SetField(n, TQuestionnaire::AnswerCode, r.code);
+        questionnaire.SetField(n, TQuestionnaire::OrderMark, r.orderMark);
+        questionnaire.SetField(n, TQuestionnaire::AnswerText, r.answerText);
+        questionnaire.SetField(n, TQuestionnaire::Hint, r.hint);
+        questionnaire.SetField(n, TQuestionnaire::ExplanationFile, r.explanation);
+    }
+    return questionnaire;
+}
+
+class EngineTest : public testing::Test {
+protected:
+    // A full lesson over the questions of `records`.
+    void start(const QList<Record>& records, bool timeLimit = false)
+    {
+        questionnaire = questionnaireOf(records);
+        lesson = MemoryLesson::ForQuestions(int(records.size()));
+        startLesson({{}, int(records.size()), false}, timeLimit);
+    }
+    void startLesson(const TestEngine::Lesson& setUp, bool timeLimit = false)
+    {
+        engine = std::make_unique<TestEngine>(
+            questionnaire, path,
+            TestEngine::Ports{lesson, environment, view, prompter, random, texts, {}});
+        engine->StartTest(setUp, timeLimit);
+    }
+    QStringList messages() const { return prompter.script.messageTexts(); }
+
+    QString path = QStringLiteral("/tmp/Tavo Files/Capitals.tve");
+    TQuestionnaire questionnaire;
+    MemoryLesson lesson;
+    FakeEnvironment environment;
+    RecordingView view;
+    TimedPrompter prompter;
+    ScriptedRandom random;
+    InterfaceTexts texts;
+    std::unique_ptr<TestEngine> engine;
+};
