@@ -1,6 +1,7 @@
 // The menus and the tool bar of the main window.
 #include "app/forms/ContextHelp.h"
 #include "app/forms/InfoForm.h"
+#include "app/forms/LazyIcon.h"
 #include "app/forms/TavoForm.h"
 
 #include <QAction>
@@ -16,15 +17,13 @@ namespace {
 
 QIcon optionIcon(const QString& name)
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/%1-on.png").arg(name), {}, QIcon::Normal, QIcon::On);
-    icon.addFile(QStringLiteral(":/icons/%1-off.png").arg(name), {}, QIcon::Normal, QIcon::Off);
-    return icon;
+    return LazyIcon::fromFiles(QStringLiteral(":/icons/%1-on.png").arg(name),
+                               QStringLiteral(":/icons/%1-off.png").arg(name));
 }
 
 QIcon commandIcon(const QString& name)
 {
-    return QIcon(QStringLiteral(":/icons/%1.png").arg(name));
+    return LazyIcon::fromFile(QStringLiteral(":/icons/%1.png").arg(name));
 }
 
 } // namespace
