@@ -71,7 +71,9 @@ struct RankedRow {
     QString Name;
     int Score = 0;
     int Zeit = 0;
-    QDateTime Datum;
+    // Datum as stored (RecordText::datumText); a ranking may hold thousands of rows, and the
+    // window turns into a date only those it shows (RecordText::datumFromText).
+    QString Datum;
     int Min = 0; // Zeit div 60
     int Sec = 0; // Zeit mod 60
 };

@@ -79,19 +79,31 @@ RecordResult<LearnerLookup> TTrainingRecord::FindOrAddLearner(const QString& Dat
 {
     const QString datei = RecordText::fieldText(Datei);
     const QString name = RecordText::fieldText(Name);
-    LearnerLookup lookup;
-    // One transaction with the write lock held, so that two windows never add the same pair.
-    const RecordStatus done = write([&]() -> RecordStatus {
-        const auto found =
-            run(QStringLiteral("SELECT MIN(NameNr) FROM Namen WHERE Datei = ? AND Name = ?"),
-                {datei, name});
+    const QString find =
+        QStringLiteral("SELECT MIN(NameNr) FROM Namen WHERE Datei = ? AND Name = ?");
+    const auto existing = [&]() -> RecordResult<QVariant> {
+        const auto found = run(find, {datei, name});
         if (!found.ok())
-            return found.status();
+            return found.error();
         QSqlQuery& query = **found;
         const QVariant key = query.next() ? query.value(0) : QVariant();
         query.finish();
-        if (!key.isNull()) {
-            lookup = {key.toInt(), false};
+        return key;
+    };
+    // A known learner is found by one read; a new one is added in a transaction that looks again
+    // with the write lock held, so that two windows never add the same pair.
+    const auto known = existing();
+    if (!known.ok())
+        return known.error();
+    if (!known->isNull())
+        return LearnerLookup{known->toInt(), false};
+    LearnerLookup lookup;
+    const RecordStatus done = write([&]() -> RecordStatus {
+        const auto again = existing();
+        if (!again.ok())
+            return again.status();
+        if (!again->isNull()) {
+            lookup = {again->toInt(), false};
             return {};
         }
         const auto added =
@@ -177,7 +189,7 @@ RecordResult<QList<RankedRow>> TTrainingRecord::RankedResults(const QString& Dat
         row.Name = query.value(0).toString();
         row.Score = query.value(1).toInt();
         row.Zeit = query.value(2).toInt();
-        row.Datum = RecordText::datumFromText(query.value(3).toString());
+        row.Datum = query.value(3).toString();
         row.Min = row.Zeit / 60;
         row.Sec = row.Zeit % 60;
         rows.append(std::move(row));

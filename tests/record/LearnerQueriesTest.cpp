@@ -100,7 +100,7 @@ TEST_F(LearnerQueriesTest, RanksScoredLessonsOfOneFile)
         names << row.Name;
         EXPECT_EQ(row.Rang, names.size());
         EXPECT_EQ(row.Min * 60 + row.Sec, row.Zeit);
-        EXPECT_EQ(row.Datum, clock);
+        EXPECT_EQ(row.Datum, QStringLiteral("2026-12-12 14:03:07"));
     }
     EXPECT_EQ(names,
               (QStringList{QStringLiteral("Best"), QStringLiteral("Fast"), QStringLiteral("Slow"),
