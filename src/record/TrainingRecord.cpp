@@ -74,6 +74,36 @@ RecordResult<int> TTrainingRecord::changedRows(const QString& sql, const QVarian
     return rows;
 }
 
+RecordResult<int> TTrainingRecord::writeRows(const QString& sql, const QVariantList& values)
+{
+    int rows = 0;
+    const RecordStatus done = write([&]() -> RecordStatus {
+        const auto changed = changedRows(sql, values);
+        if (changed.ok())
+            rows = *changed;
+        return changed.status();
+    });
+    if (!done.ok())
+        return done.error();
+    return rows;
+}
+
+RecordResult<int> TTrainingRecord::insertRow(const QString& sql, const QVariantList& values)
+{
+    int key = 0;
+    const RecordStatus done = write([&]() -> RecordStatus {
+        const auto added = run(sql, values);
+        if (!added.ok())
+            return added.status();
+        key = m_connection.insertedKey(**added);
+        (*added)->finish();
+        return {};
+    });
+    if (!done.ok())
+        return done.error();
+    return key;
+}
+
 RecordResult<LearnerLookup> TTrainingRecord::FindOrAddLearner(const QString& Datei,
                                                               const QString& Name)
 {
@@ -106,13 +136,11 @@ RecordResult<LearnerLookup> TTrainingRecord::FindOrAddLearner(const QString& Dat
             lookup = {again->toInt(), false};
             return {};
         }
-        const auto added =
-            run(QStringLiteral("INSERT INTO Namen (Name, Datei) VALUES (?, ?)"), {name, datei});
-        if (!added.ok())
-            return added.status();
-        lookup = {m_connection.insertedKey(**added), true};
-        (*added)->finish();
-        return {};
+        const auto added = insertRow(
+            QStringLiteral("INSERT INTO Namen (Name, Datei) VALUES (?, ?)"), {name, datei});
+        if (added.ok())
+            lookup = {*added, true};
+        return added.status();
     });
     if (!done.ok())
         return done.error();

@@ -86,6 +86,10 @@ private:
     QDateTime now() const;
     RecordResult<QSqlQuery*> run(const QString& sql, const QVariantList& values);
     RecordResult<int> changedRows(const QString& sql, const QVariantList& values);
+    // One statement as a transaction of its own (or part of the open one): the rows it changed,
+    // or the key of the row it inserted.
+    RecordResult<int> writeRows(const QString& sql, const QVariantList& values);
+    RecordResult<int> insertRow(const QString& sql, const QVariantList& values);
     RecordResult<QList<Lesson>> lessons(const QString& sql, const QVariantList& values);
     // Runs `body` as one transaction of its own, or as part of the one that is open.
     RecordStatus write(const std::function<RecordStatus()>& body);

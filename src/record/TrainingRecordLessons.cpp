@@ -84,20 +84,9 @@ RecordResult<LessonCounters> TTrainingRecord::ResumeLesson(int DatNr)
 
 RecordResult<int> TTrainingRecord::StartLesson(int NameNr)
 {
-    int key = 0;
-    const RecordStatus done = write([&]() -> RecordStatus {
-        const auto added = run(QStringLiteral("INSERT INTO Dat (NameNr, Datum, Score, Zeit, A, F, "
-                                              "fertig) VALUES (?, ?, 0, 0, 0, 0, ?)"),
-                               {NameNr, RecordText::datumText(now()), 0});
-        if (!added.ok())
-            return added.status();
-        key = m_connection.insertedKey(**added);
-        (*added)->finish();
-        return {};
-    });
-    if (!done.ok())
-        return done.error();
-    return key;
+    return insertRow(QStringLiteral("INSERT INTO Dat (NameNr, Datum, Score, Zeit, A, F, fertig) "
+                                    "VALUES (?, ?, 0, 0, 0, 0, ?)"),
+                     {NameNr, RecordText::datumText(now()), 0});
 }
 
 RecordStatus TTrainingRecord::SaveLessonProgress(int DatNr, const LessonProgress& progress)
@@ -159,20 +148,8 @@ RecordStatus TTrainingRecord::DeleteLesson(int DatNr)
 
 RecordResult<int> TTrainingRecord::AddQuestionState(int DatNr, int questionIndex)
 {
-    int key = 0;
-    const RecordStatus done = write([&]() -> RecordStatus {
-        const auto added =
-            run(QStringLiteral("INSERT INTO SplStand (DatNr, ungeloest) VALUES (?, ?)"),
-                {DatNr, questionIndex});
-        if (!added.ok())
-            return added.status();
-        key = m_connection.insertedKey(**added);
-        (*added)->finish();
-        return {};
-    });
-    if (!done.ok())
-        return done.error();
-    return key;
+    return insertRow(QStringLiteral("INSERT INTO SplStand (DatNr, ungeloest) VALUES (?, ?)"),
+                     {DatNr, questionIndex});
 }
 
 RecordResult<int> TTrainingRecord::CountQuestionStates(int DatNr)
@@ -239,39 +216,18 @@ RecordResult<SolveOutcome> TTrainingRecord::SolveQuestionState(int SpielStandNr,
 
 RecordResult<int> TTrainingRecord::ExpireUnsolvedStates(int DatNr)
 {
-    int changed = 0;
-    const RecordStatus done = write([&]() -> RecordStatus {
-        // The right-hand sides read the row as it was, so Fehler gets the open index.
-        const auto expired = changedRows(QStringLiteral("UPDATE SplStand SET Fehler = ungeloest, "
-                                                        "ungeloest = -1 "
-                                                        "WHERE DatNr = ? AND ungeloest <> -1"),
-                                         {DatNr});
-        if (!expired.ok())
-            return expired.status();
-        changed = *expired;
-        return {};
-    });
-    if (!done.ok())
-        return done.error();
-    return changed;
+    // The right-hand sides read the row as it was, so Fehler gets the open index.
+    return writeRows(QStringLiteral("UPDATE SplStand SET Fehler = ungeloest, ungeloest = -1 "
+                                    "WHERE DatNr = ? AND ungeloest <> -1"),
+                     {DatNr});
 }
 
 RecordResult<int> TTrainingRecord::CopyMistakes(int sourceDatNr, int targetDatNr)
 {
-    int copied = 0;
-    const RecordStatus done = write([&]() -> RecordStatus {
-        const auto appended = changedRows(
-            QStringLiteral("INSERT INTO SplStand (DatNr, ungeloest) SELECT ?, Fehler FROM SplStand "
-                           "WHERE DatNr = ? AND Fehler IS NOT NULL ORDER BY SpielStandNr"),
-            {targetDatNr, sourceDatNr});
-        if (!appended.ok())
-            return appended.status();
-        copied = *appended;
-        return {};
-    });
-    if (!done.ok())
-        return done.error();
-    return copied;
+    return writeRows(
+        QStringLiteral("INSERT INTO SplStand (DatNr, ungeloest) SELECT ?, Fehler FROM SplStand "
+                       "WHERE DatNr = ? AND Fehler IS NOT NULL ORDER BY SpielStandNr"),
+        {targetDatNr, sourceDatNr});
 }
 
 RecordResult<QList<QuestionState>> TTrainingRecord::ListQuestionStates(int DatNr)
