@@ -1,0 +1,58 @@
+#pragma once
+
+#include "record/RecordResult.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+// One access to the training record: a named Qt SQL connection of its own that opens Namen.DB
+// and attaches Dat.DB and SplStand.DB, so that one transaction spans all three files. Everything
+// that is particular to SQLite lies here and in RecordSchema; the store's operations use standard
+// SQL through it, so another server needs new connection code, not a new store.
+class RecordConnection {
+public:
+    RecordConnection();
+    ~RecordConnection();
+    RecordConnection(const RecordConnection&) = delete;
+    RecordConnection& operator=(const RecordConnection&) = delete;
+
+    // Opens the three files in `scoreDir` (created empty where missing) with the rollback journal,
+    // synchronous=FULL on every file and a busy timeout. The tables are RecordSchema's job.
+    RecordStatus open(const QString& scoreDir, int busyTimeoutMs);
+    void close();
+    bool isOpen() const { return m_database.isOpen(); }
+
+    // The Qt SQL connection's name, unique to this access.
+    const QString& name() const { return m_name; }
+
+    // A statement prepared once for this connection and kept; bind its values and run() it.
+    // A statement that was read from must be finish()ed, or it keeps the files locked.
+    RecordResult<QSqlQuery*> statement(const QString& sql);
+    RecordStatus run(QSqlQuery& query);
+    // A statement run once, without values.
+    RecordStatus execute(const QString& sql);
+    RecordResult<QVariant> firstValue(const QString& sql);
+
+    // The key that the last INSERT assigned.
+    int insertedKey(const QSqlQuery& query) const;
+
+    // Write transactions, nested: only the outermost begins and commits. A failure inside makes
+    // the outermost commit roll back and return that failure.
+    RecordStatus beginWrite();
+    RecordStatus commitWrite();
+    void abandonWrite(const RecordError& why);
+    bool inWrite() const { return m_depth > 0; }
+
+    RecordError errorOf(const QSqlError& error) const;
+
+private:
+    void rollback();
+
+    QString m_name;
+    QSqlDatabase m_database;
+    QHash<QString, QSqlQuery> m_statements;
+    int m_depth = 0;
+    std::optional<RecordError> m_failure;
+};

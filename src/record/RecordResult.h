@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// What went wrong in the training record, as data: the window or the test engine decides which
+// message the user sees. `text` is the storage engine's own error text (or a description of the
+// layout fault), for the message's detail or a developer.
+struct RecordError {
+    enum class Kind {
+        CannotOpen,   // the Score folder or a file cannot be created or opened
+        NotADatabase, // a file exists but holds something else (or is damaged)
+        WrongLayout,  // a table or a column is missing, or the file comes from a newer release
+        ReadOnly,     // a file or its folder cannot be written to
+        Locked,       // another access kept the files locked longer than the busy timeout
+        Missing,      // the row acted on is no longer there (another window deleted it)
+        NotOpen,      // the store was not opened, or was closed
+        Failed,       // any other error of the storage engine
+    };
+
+    Kind kind = Kind::Failed;
+    QString text;
+};
+
+// The outcome of an operation that returns nothing: success, or the error.
+class RecordStatus {
+public:
+    RecordStatus() = default;
+    RecordStatus(RecordError error) : m_error(std::move(error)) {}
+
+    bool ok() const { return !m_error.has_value(); }
+    const RecordError& error() const { return *m_error; }
+
+private:
+    std::optional<RecordError> m_error;
+};
+
+// The outcome of an operation that returns a value: the value, or the error.
+template <typename T> class RecordResult {
+public:
+    RecordResult(T value) : m_value(std::move(value)) {}
+    RecordResult(RecordError error) : m_error(std::move(error)) {}
+
+    bool ok() const { return m_value.has_value(); }
+    const T& value() const { return *m_value; }
+    const T* operator->() const { return &*m_value; }
+    const T& operator*() const { return *m_value; }
+    const RecordError& error() const { return *m_error; }
+    RecordStatus status() const { return ok() ? RecordStatus() : RecordStatus(*m_error); }
+
+private:
+    std::optional<T> m_value;
+    std::optional<RecordError> m_error;
+};

@@ -1,0 +1,249 @@
+#include "record/TrainingRecord.h"
+
+#include "record/RecordSchema.h"
+#include "record/RecordText.h"
+
+#include <QVariant>
+
+TTrainingRecord::TTrainingRecord() : TTrainingRecord(Options{}) {}
+
+TTrainingRecord::TTrainingRecord(Options options) : m_options(std::move(options)) {}
+
+TTrainingRecord::~TTrainingRecord() = default;
+
+RecordStatus TTrainingRecord::OpenTrainingRecord(const QString& programDir)
+{
+    RecordStatus opened =
+        m_connection.open(programDir + QStringLiteral("Score/"), m_options.busyTimeoutMs);
+    if (opened.ok())
+        opened = RecordSchema::prepare(m_connection);
+    if (!opened.ok())
+        m_connection.close();
+    return opened;
+}
+
+void TTrainingRecord::CloseTrainingRecord()
+{
+    m_connection.close();
+}
+
+QDateTime TTrainingRecord::now() const
+{
+    return m_options.now ? m_options.now() : QDateTime::currentDateTime();
+}
+
+RecordStatus TTrainingRecord::runInTransaction(const std::function<RecordStatus()>& body)
+{
+    return write(body);
+}
+
+RecordStatus TTrainingRecord::write(const std::function<RecordStatus()>& body)
+{
+    const RecordStatus begun = m_connection.beginWrite();
+    if (!begun.ok())
+        return begun;
+    const RecordStatus done = body();
+    if (!done.ok()) {
+        m_connection.abandonWrite(done.error());
+        return done;
+    }
+    return m_connection.commitWrite();
+}
+
+RecordResult<QSqlQuery*> TTrainingRecord::run(const QString& sql, const QVariantList& values)
+{
+    auto prepared = m_connection.statement(sql);
+    if (!prepared.ok())
+        return prepared;
+    QSqlQuery& query = **prepared;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bindValue(int(i), values[i]);
+    const RecordStatus ran = m_connection.run(query);
+    if (!ran.ok())
+        return ran.error();
+    return &query;
+}
+
+RecordResult<int> TTrainingRecord::changedRows(const QString& sql, const QVariantList& values)
+{
+    const auto ran = run(sql, values);
+    if (!ran.ok())
+        return ran.error();
+    const int rows = (*ran)->numRowsAffected();
+    (*ran)->finish();
+    return rows;
+}
+
+RecordResult<int> TTrainingRecord::writeRows(const QString& sql, const QVariantList& values)
+{
+    int rows = 0;
+    const RecordStatus done = write([&]() -> RecordStatus {
+        const auto changed = changedRows(sql, values);
+        if (changed.ok())
+            rows = *changed;
+        return changed.status();
+    });
+    if (!done.ok())
+        return done.error();
+    return rows;
+}
+
+RecordResult<int> TTrainingRecord::insertRow(const QString& sql, const QVariantList& values)
+{
+    int key = 0;
+    const RecordStatus done = write([&]() -> RecordStatus {
+        const auto added = run(sql, values);
+        if (!added.ok())
+            return added.status();
+        key = m_connection.insertedKey(**added);
+        (*added)->finish();
+        return {};
+    });
+    if (!done.ok())
+        return done.error();
+    return key;
+}
+
+RecordResult<LearnerLookup> TTrainingRecord::FindOrAddLearner(const QString& Datei,
+                                                              const QString& Name)
+{
+    const QString datei = RecordText::fieldText(Datei);
+    const QString name = RecordText::fieldText(Name);
+    const QString find =
+        QStringLiteral("SELECT MIN(NameNr) FROM Namen WHERE Datei = ? AND Name = ?");
+    const auto existing = [&]() -> RecordResult<QVariant> {
+        const auto found = run(find, {datei, name});
+        if (!found.ok())
+            return found.error();
+        QSqlQuery& query = **found;
+        const QVariant key = query.next() ? query.value(0) : QVariant();
+        query.finish();
+        return key;
+    };
+    // A known learner is found by one read; a new one is added in a transaction that looks again
+    // with the write lock held, so that two windows never add the same pair.
+    const auto known = existing();
+    if (!known.ok())
+        return known.error();
+    if (!known->isNull())
+        return LearnerLookup{known->toInt(), false};
+    LearnerLookup lookup;
+    const RecordStatus done = write([&]() -> RecordStatus {
+        const auto again = existing();
+        if (!again.ok())
+            return again.status();
+        if (!again->isNull()) {
+            lookup = {again->toInt(), false};
+            return {};
+        }
+        const auto added = insertRow(
+            QStringLiteral("INSERT INTO Namen (Name, Datei) VALUES (?, ?)"), {name, datei});
+        if (added.ok())
+            lookup = {*added, true};
+        return added.status();
+    });
+    if (!done.ok())
+        return done.error();
+    return lookup;
+}
+
+RecordResult<QList<LearnerEntry>> TTrainingRecord::ListLearners(LearnerOrder order)
+{
+    static const QString byName =
+        QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY Name, NameNr");
+    static const QString byDatei =
+        QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY Datei, NameNr");
+    static const QString byNameNr =
+        QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY NameNr");
+    const QString& sql = order == LearnerOrder::Name    ? byName
+                         : order == LearnerOrder::Datei ? byDatei
+                                                        : byNameNr;
+    const auto ran = run(sql, {});
+    if (!ran.ok())
+        return ran.error();
+    QSqlQuery& query = **ran;
+    QList<LearnerEntry> learners;
+    while (query.next())
+        learners.append(
+            {query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()});
+    query.finish();
+    return learners;
+}
+
+RecordResult<QStringList> TTrainingRecord::ListQuestionnaireFiles()
+{
+    const auto ran = run(QStringLiteral("SELECT DISTINCT Datei FROM Namen ORDER BY Datei"), {});
+    if (!ran.ok())
+        return ran.error();
+    QSqlQuery& query = **ran;
+    QStringList files;
+    while (query.next())
+        files.append(query.value(0).toString());
+    query.finish();
+    return files;
+}
+
+RecordStatus TTrainingRecord::DeleteLearner(int NameNr)
+{
+    // The learner's lessons with their states first, then the entry, all or nothing.
+    return write([&]() -> RecordStatus {
+        for (const QString& sql : {QStringLiteral("DELETE FROM SplStand WHERE DatNr IN "
+                                                  "(SELECT DatNr FROM Dat WHERE NameNr = ?)"),
+                                   QStringLiteral("DELETE FROM Dat WHERE NameNr = ?"),
+                                   QStringLiteral("DELETE FROM Namen WHERE NameNr = ?")}) {
+            const auto deleted = changedRows(sql, {NameNr});
+            if (!deleted.ok())
+                return deleted.status();
+        }
+        return {};
+    });
+}
+
+RecordResult<QList<RankedRow>> TTrainingRecord::RankedResults(const QString& Datei)
+{
+    // Best score first, the shorter time first among equal scores, then the older lesson.
+    const auto ran = run(QStringLiteral("SELECT N.Name, D.Score, D.Zeit, D.Datum "
+                                        "FROM Namen N INNER JOIN Dat D ON (N.NameNr = D.NameNr) "
+                                        "WHERE (N.Datei = ?) AND (D.Score > 0) "
+                                        "ORDER BY D.Score DESC, D.Zeit ASC, D.DatNr ASC"),
+                         {RecordText::fieldText(Datei)});
+    if (!ran.ok())
+        return ran.error();
+    QSqlQuery& query = **ran;
+    QList<RankedRow> rows;
+    while (query.next()) {
+        RankedRow row;
+        row.Rang = int(rows.size()) + 1;
+        row.Name = query.value(0).toString();
+        row.Score = query.value(1).toInt();
+        row.Zeit = query.value(2).toInt();
+        row.Datum = query.value(3).toString();
+        row.Min = row.Zeit / 60;
+        row.Sec = row.Zeit % 60;
+        rows.append(std::move(row));
+    }
+    query.finish();
+    return rows;
+}
+
+RecordTransaction::RecordTransaction(TTrainingRecord& record)
+    : m_connection(record.m_connection)
+    , m_begun(m_connection.beginWrite())
+    , m_open(m_begun.ok())
+{
+}
+
+RecordTransaction::~RecordTransaction()
+{
+    if (m_open)
+        m_connection.abandonWrite(RecordError{RecordError::Kind::Failed,
+                                              QStringLiteral("The transaction was abandoned")});
+}
+
+RecordStatus RecordTransaction::commit()
+{
+    if (!m_open)
+        return m_begun.ok() ? RecordStatus() : m_begun;
+    m_open = false;
+    return m_connection.commitWrite();
+}

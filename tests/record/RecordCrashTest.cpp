@@ -1,0 +1,126 @@
+#include "RecordFixture.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+constexpr int Questions = 8;
+
+class RecordCrashTest : public RecordFixture {
+protected:
+    // Checks that every lesson of the record is consistent; returns the number of answers stored.
+    int checkLessons()
+    {
+        int answers = 0;
+        int unfinished = 0;
+        const auto learners = record->ListLearners(LearnerOrder::NameNr);
+        EXPECT_TRUE(learners.ok());
+        for (const LearnerEntry& entry : *learners) {
+            const auto lessons = record->ListLessons(entry.NameNr);
+            EXPECT_TRUE(lessons.ok());
+            for (const Lesson& lesson : *lessons)
+                answers += checkLesson(lesson, &unfinished);
+        }
+        EXPECT_LE(unfinished, 1);
+        return answers;
+    }
+
+    int checkLesson(const Lesson& lesson, int* unfinished)
+    {
+        SCOPED_TRACE(testing::Message() << "lesson " << lesson.DatNr);
+        const auto states = record->ListQuestionStates(lesson.DatNr);
+        EXPECT_TRUE(states.ok());
+        QList<int> open;
+        int mistakes = 0;
+        for (const QuestionState& state : *states) {
+            const int ungeloest = state.ungeloest.value_or(-2);
+            if (ungeloest == -1) {
+                ++mistakes;
+                EXPECT_TRUE(state.Fehler.has_value());
+                EXPECT_GE(state.Fehler.value_or(-1), 0);
+                EXPECT_LT(state.Fehler.value_or(Questions), Questions);
+            } else {
+                EXPECT_GE(ungeloest, 0);
+                EXPECT_LT(ungeloest, Questions);
+                EXPECT_FALSE(open.contains(ungeloest));
+                EXPECT_TRUE(!state.Fehler || *state.Fehler == ungeloest);
+                open.append(ungeloest);
+            }
+        }
+        // states = open states + F; A + open states = lesson size.
+        EXPECT_EQ(states->size(), open.size() + lesson.F);
+        EXPECT_EQ(mistakes, lesson.F);
+        EXPECT_EQ(lesson.A + open.size(), Questions);
+        if (lesson.fertig) {
+            EXPECT_TRUE(open.isEmpty());
+            EXPECT_EQ(lesson.Score, (lesson.A - lesson.F) * 100 / lesson.A);
+        } else {
+            ++*unfinished;
+        }
+        return lesson.A;
+    }
+
+    Lesson lessonByKey(int datNr)
+    {
+        const auto learners = record->ListLearners(LearnerOrder::NameNr);
+        for (const LearnerEntry& entry : *learners) {
+            const auto lessons = record->ListLessons(entry.NameNr);
+            for (const Lesson& one : *lessons) {
+                if (one.DatNr == datNr)
+                    return one;
+            }
+        }
+        ADD_FAILURE() << "lesson " << datNr << " is lost";
+        return {};
+    }
+};
+
+TEST_F(RecordCrashTest, AKilledLessonLeavesAConsistentRecordWithEveryCommittedAnswer)
+{
+    record->CloseTrainingRecord();
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    int lastAnswers = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        QProcess child;
+        child.start(QStringLiteral(TAVO_RECORD_CRASH_CHILD),
+                    {programDir(), QString::number(Questions), QString::number(random())});
+        ASSERT_TRUE(child.waitForStarted(5000));
+        // Killed while it opens the record, sets up a lesson or answers, at random.
+        if (random() % 4 != 0) {
+            ASSERT_TRUE(child.waitForReadyRead(5000)) << child.readAllStandardError().toStdString();
+        }
+        QThread::usleep(random() % 30000);
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(5000));
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit)
+            << child.readAllStandardError().toStdString();
+
+        record = openRecord();
+        ASSERT_TRUE(record->isOpen());
+        lastAnswers = checkLessons();
+        // What the child reported as committed is there.
+        const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            const QList<QByteArray> fields = lines[i].split(' ');
+            if (fields.size() != 3)
+                continue;
+            const Lesson stored = lessonByKey(fields[0].toInt());
+            EXPECT_GE(stored.A, fields[1].toInt());
+            EXPECT_GE(stored.F, fields[2].toInt());
+            break;
+        }
+        record->CloseTrainingRecord();
+    }
+    // The child got far enough to answer: the checks above had something to check.
+    EXPECT_GT(lastAnswers, 0);
+}
+
+} // namespace
