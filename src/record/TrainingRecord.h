@@ -71,6 +71,8 @@ public:
     RecordResult<std::optional<int>> FindQuestionState(int DatNr, int questionIndex);
     RecordStatus MarkQuestionWrong(int SpielStandNr, int questionIndex);
     RecordResult<SolveOutcome> SolveQuestionState(int SpielStandNr, int questionIndex);
+    // Removes one state without counting it: its question turned out to be empty.
+    RecordStatus DeleteQuestionState(int SpielStandNr);
     RecordResult<int> ExpireUnsolvedStates(int DatNr);
     // Appends to `target` one open state for each state of `source` that carries a Fehler, in
     // the source's order; a state without Fehler has no question to copy and is skipped.

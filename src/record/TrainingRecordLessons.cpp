@@ -185,6 +185,15 @@ RecordStatus TTrainingRecord::MarkQuestionWrong(int SpielStandNr, int questionIn
     });
 }
 
+RecordStatus TTrainingRecord::DeleteQuestionState(int SpielStandNr)
+{
+    return write([&]() {
+        return changedRows(QStringLiteral("DELETE FROM SplStand WHERE SpielStandNr = ?"),
+                           {SpielStandNr})
+            .status();
+    });
+}
+
 RecordResult<SolveOutcome> TTrainingRecord::SolveQuestionState(int SpielStandNr, int questionIndex)
 {
     SolveOutcome outcome = SolveOutcome::Solved;

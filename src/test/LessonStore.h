@@ -28,7 +28,8 @@ public:
     virtual bool DropQuestionState(int state) = 0;
     // Turns every open state into a mistake record; their number.
     virtual std::optional<int> ExpireUnsolvedStates() = 0;
-    virtual bool FinishLesson(int score) = 0;
+    // Marks the lesson finished; a scored lesson gets (A - F) * 100 div A, any other 0.
+    virtual bool FinishLesson(bool scored) = 0;
     virtual bool DeleteLesson() = 0;
     // Runs `work` as one transaction: all of its writes happen, or none.
     virtual bool runAsOne(const std::function<bool()>& work) = 0;

@@ -1,5 +1,7 @@
 #include "test/MemoryLesson.h"
 
+#include "test/Score.h"
+
 #include <algorithm>
 
 MemoryLesson MemoryLesson::ForQuestions(int count)
@@ -88,10 +90,10 @@ std::optional<int> MemoryLesson::ExpireUnsolvedStates()
     return expired;
 }
 
-bool MemoryLesson::FinishLesson(int score)
+bool MemoryLesson::FinishLesson(bool scored)
 {
     m_finished = true;
-    m_score = score;
+    m_score = scored ? Score::Of(m_progress.solved, m_progress.solvedAfterMistake) : 0;
     return true;
 }
 

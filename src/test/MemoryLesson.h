@@ -33,7 +33,7 @@ public:
     bool SaveLessonTime(int seconds) override;
     bool DropQuestionState(int state) override;
     std::optional<int> ExpireUnsolvedStates() override;
-    bool FinishLesson(int score) override;
+    bool FinishLesson(bool scored) override;
     bool DeleteLesson() override;
     bool runAsOne(const std::function<bool()>& work) override;
 

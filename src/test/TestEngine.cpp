@@ -373,8 +373,7 @@ void TestEngine::FinishTest()
 {
     m_clockRunning = false;
     m_ports.environment.play(TestEnvironment::Sound::Finished);
-    const int score = m_partial ? 0 : Score::Of(m_progress.solved, m_progress.solvedAfterMistake);
-    if (!m_ports.lesson.FinishLesson(score)) {
+    if (!m_ports.lesson.FinishLesson(!m_partial)) {
         StoreFailed();
         return;
     }
@@ -419,8 +418,8 @@ void TestEngine::TimeUp()
         expired.solved += *count;
         expired.solvedAfterMistake += *count;
         expired.seconds = Clock::LimitSeconds(minutes);
-        const int score = m_partial ? 0 : Score::Of(expired.solved, expired.solvedAfterMistake);
-        return m_ports.lesson.SaveLessonProgress(expired) && m_ports.lesson.FinishLesson(score);
+        return m_ports.lesson.SaveLessonProgress(expired) &&
+               m_ports.lesson.FinishLesson(!m_partial);
     });
     if (!written) {
         StoreFailed();

@@ -1,0 +1,125 @@
+#include "test/LessonSetUp.h"
+
+#include "languages/InterfaceTexts.h"
+#include "platform/Prompter.h"
+#include "record/TrainingRecord.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr int PlayerSlot = 85;
+constexpr int NameSlot = 86;
+constexpr int WelcomeSlot = 87;
+const QString AnonymousLearner = QStringLiteral("XXX");
+const QString Caption = QStringLiteral("Tavo");
+
+// The states of a new lesson, all written in one transaction so that a lesson never exists
+// without the states it asks.
+RecordResult<TestEngine::Lesson> createLesson(TTrainingRecord& record, int NameNr,
+                                              const LessonChoicePort::Choice& choice,
+                                              int questionCount, int& DatNr)
+{
+    TestEngine::Lesson lesson;
+    const RecordStatus written = record.runInTransaction([&]() -> RecordStatus {
+        const RecordResult<int> started = record.StartLesson(NameNr);
+        if (!started.ok())
+            return started.status();
+        DatNr = started.value();
+        if (choice.lesson) {
+            lesson.partial = true;
+            const RecordResult<int> copied = record.CopyMistakes(*choice.lesson, DatNr);
+            if (!copied.ok())
+                return copied.status();
+            lesson.size = copied.value();
+        } else {
+            for (int question = 0; question < questionCount; ++question) {
+                const RecordResult<int> added = record.AddQuestionState(DatNr, question);
+                if (!added.ok())
+                    return added.status();
+            }
+            lesson.size = questionCount;
+        }
+        if (!choice.all)
+            return {};
+        lesson.partial = true;
+        const RecordResult<QList<Lesson>> earlier = record.ListRepeatableLessons(NameNr);
+        if (!earlier.ok())
+            return earlier.status();
+        for (const Lesson& repeated : earlier.value()) {
+            if (repeated.DatNr == DatNr)
+                continue;
+            const RecordResult<int> copied = record.CopyMistakes(repeated.DatNr, DatNr);
+            if (!copied.ok())
+                return copied.status();
+        }
+        const RecordResult<int> count = record.CountQuestionStates(DatNr);
+        if (!count.ok())
+            return count.status();
+        lesson.size = count.value();
+        return {};
+    });
+    if (!written.ok())
+        return written.error();
+    return lesson;
+}
+
+} // namespace
+
+QString RecordErrorMessage(const RecordError& error, const InterfaceTexts& texts)
+{
+    return texts.text(QStringLiteral("TTavoMainForm.RecordUnusable.message")) + error.text;
+}
+
+std::optional<LessonSetUp> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
+                                       LessonChoicePort& lessonChoice, const InterfaceTexts& texts,
+                                       const QString& Datei, int questionCount)
+{
+    const auto failed = [&](const RecordError& error) {
+        prompter.showError(Caption, RecordErrorMessage(error, texts));
+        return std::nullopt;
+    };
+
+    LessonSetUp setUp;
+    setUp.learner = prompter.input(texts.slot(PlayerSlot), texts.slot(NameSlot), AnonymousLearner)
+                        .value_or(AnonymousLearner);
+    const RecordResult<LearnerLookup> learner = record.FindOrAddLearner(Datei, setUp.learner);
+    if (!learner.ok())
+        return failed(learner.error());
+    setUp.NameNr = learner->NameNr;
+
+    const RecordResult<std::optional<Lesson>> unfinished =
+        record.FindUnfinishedLesson(setUp.NameNr);
+    if (!unfinished.ok())
+        return failed(unfinished.error());
+    if (unfinished.value()) {
+        const Lesson& lesson = *unfinished.value();
+        prompter.message(Prompter::Kind::Information, Caption,
+                         texts.slot(WelcomeSlot) +
+                             QLocale().toString(lesson.Datum, QLocale::ShortFormat));
+        const RecordResult<LessonCounters> counters = record.ResumeLesson(lesson.DatNr);
+        if (!counters.ok())
+            return failed(counters.error());
+        const RecordResult<int> states = record.CountQuestionStates(lesson.DatNr);
+        if (!states.ok())
+            return failed(states.error());
+        setUp.DatNr = lesson.DatNr;
+        setUp.continued = true;
+        setUp.lesson.progress = {counters->A, counters->F, counters->Zeit};
+        setUp.lesson.size = states.value() + counters->A - counters->F;
+        setUp.lesson.partial = setUp.lesson.size != questionCount;
+        return setUp;
+    }
+
+    LessonChoicePort::Choice choice;
+    if (!learner->isNew) {
+        prompter.questionBeep();
+        choice = lessonChoice.chooseLesson(setUp.NameNr);
+    }
+    const RecordResult<TestEngine::Lesson> lesson =
+        createLesson(record, setUp.NameNr, choice, questionCount, setUp.DatNr);
+    if (!lesson.ok())
+        return failed(lesson.error());
+    setUp.lesson = lesson.value();
+    return setUp;
+}

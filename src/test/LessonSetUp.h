@@ -1,0 +1,44 @@
+#pragma once
+
+#include "record/RecordResult.h"
+#include "test/TestEngine.h"
+
+#include <QString>
+
+#include <optional>
+
+class InterfaceTexts;
+class Prompter;
+class TTrainingRecord;
+
+// The lesson choice dialog, as the lesson set-up asks it.
+class LessonChoicePort {
+public:
+    struct Choice {
+        std::optional<int> lesson; // DatNr of the lesson whose wrong answers are repeated
+        bool all = false;          // every question, and every one answered wrongly before
+    };
+    virtual ~LessonChoicePort() = default;
+    // Shows the repeatable lessons of the learner entry, modally.
+    virtual Choice chooseLesson(int NameNr) = 0;
+};
+
+// Who takes the test and which lesson it runs: a lesson left unfinished is continued; otherwise a
+// new lesson asks every question, only the questions answered wrongly in one earlier lesson, or
+// every question together with every one answered wrongly before.
+struct LessonSetUp {
+    QString learner;
+    int NameNr = 0;
+    int DatNr = 0;
+    TestEngine::Lesson lesson;
+    bool continued = false;
+};
+
+// `Datei` is the questionnaire's file name without folder. A record that cannot be used is
+// reported through the Prompter, and there is no lesson.
+std::optional<LessonSetUp> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
+                                       LessonChoicePort& lessonChoice, const InterfaceTexts& texts,
+                                       const QString& Datei, int questionCount);
+
+// The message for a training record that cannot be used, with the storage engine's detail.
+QString RecordErrorMessage(const RecordError& error, const InterfaceTexts& texts);

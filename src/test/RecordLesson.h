@@ -1,0 +1,37 @@
+#pragma once
+
+#include "record/RecordResult.h"
+#include "test/LessonStore.h"
+
+#include <optional>
+
+class TTrainingRecord;
+
+// A lesson of the training record, as the test engine sees it.
+class RecordLesson final : public LessonStore {
+public:
+    RecordLesson(TTrainingRecord& record, int DatNr);
+
+    int DatNr() const { return m_DatNr; }
+    // What went wrong in the last call that failed.
+    const std::optional<RecordError>& lastError() const { return m_lastError; }
+
+    std::optional<int> FindQuestionState(int question) override;
+    bool MarkQuestionWrong(int state, int question) override;
+    std::optional<Solved> SolveQuestionState(int state, int question) override;
+    bool SaveLessonProgress(const Progress& progress) override;
+    bool SaveLessonTime(int seconds) override;
+    bool DropQuestionState(int state) override;
+    std::optional<int> ExpireUnsolvedStates() override;
+    bool FinishLesson(bool scored) override;
+    bool DeleteLesson() override;
+    bool runAsOne(const std::function<bool()>& work) override;
+
+private:
+    bool succeeded(const RecordStatus& status);
+    template <typename T> std::optional<T> valueOf(const RecordResult<T>& result);
+
+    TTrainingRecord& m_record;
+    int m_DatNr = 0;
+    std::optional<RecordError> m_lastError;
+};
