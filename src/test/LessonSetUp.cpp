@@ -71,6 +71,15 @@ QString RecordErrorMessage(const RecordError& error, const InterfaceTexts& texts
     return texts.text(QStringLiteral("TTavoMainForm.RecordUnusable.message")) + error.text;
 }
 
+bool OpenRecordForTest(TTrainingRecord& record, const QString& programDir, Prompter& prompter,
+                       const InterfaceTexts& texts)
+{
+    const RecordStatus opened = record.OpenTrainingRecord(programDir);
+    if (!opened.ok())
+        prompter.showError(Caption, RecordErrorMessage(opened.error(), texts));
+    return opened.ok();
+}
+
 std::optional<LessonSetUp> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
                                        LessonChoicePort& lessonChoice, const InterfaceTexts& texts,
                                        const QString& Datei, int questionCount)

@@ -40,5 +40,10 @@ std::optional<LessonSetUp> SetUpLesson(TTrainingRecord& record, Prompter& prompt
                                        LessonChoicePort& lessonChoice, const InterfaceTexts& texts,
                                        const QString& Datei, int questionCount);
 
+// Opens the training record of the program folder for a test. A record that cannot be used (not a
+// database, tables or columns missing, read-only, locked) is reported, and the test does not start.
+bool OpenRecordForTest(TTrainingRecord& record, const QString& programDir, Prompter& prompter,
+                       const InterfaceTexts& texts);
+
 // The message for a training record that cannot be used, with the storage engine's detail.
 QString RecordErrorMessage(const RecordError& error, const InterfaceTexts& texts);

@@ -14,6 +14,7 @@
 namespace {
 
 // Text slots of the interface text table.
+constexpr int InvalidQuestionnaireSlot = 37;
 constexpr int NoQuestionSlot = 110;
 constexpr int RecordErrorSlot = 88;
 constexpr int EmptyQuestionSlot = 89;
@@ -35,6 +36,16 @@ TestEngine::TestEngine(TQuestionnaire& questionnaire, const QString& questionnai
     , m_folders(questionnairePath)
     , m_ports(std::move(ports))
 {
+}
+
+bool TestEngine::AcceptQuestionnaire(TQuestionnaire& questionnaire, Prompter& prompter,
+                                     const InterfaceTexts& texts)
+{
+    if (questionnaire.HasValidVersionLine())
+        return true;
+    prompter.showError(Caption, texts.slot(InvalidQuestionnaireSlot));
+    questionnaire.clear();
+    return false;
 }
 
 QString TestEngine::slot(int number) const
@@ -167,6 +178,8 @@ void TestEngine::ShowQuestion()
         prepared.shownTexts[slot] = shownText(prepared.fields[slot]);
     }
     m_shown = prepared.shownTexts;
+    for (int answer = 0; answer < 4; ++answer)
+        prepared.offered[answer] = answer < 2 || !m_shown[answer + 1].isEmpty();
     if (prepared.freeAnswer)
         m_solutionText =
             AnswerTexts::SolutionText({m_shown[1], m_shown[2], m_shown[3], m_shown[4]});

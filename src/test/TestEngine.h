@@ -40,6 +40,11 @@ public:
 
     TestEngine(TQuestionnaire& questionnaire, const QString& questionnairePath, Ports ports);
 
+    // The check of a loaded questionnaire before its test: a questionnaire without a valid
+    // version line is reported (error beep and box) and emptied.
+    static bool AcceptQuestionnaire(TQuestionnaire& questionnaire, Prompter& prompter,
+                                    const InterfaceTexts& texts);
+
     // Starts the test of a valid questionnaire: heading, counters, the first question. The time
     // limit is in force when its option was on at the start.
     void StartTest(const Lesson& lesson, bool timeLimit);

@@ -33,6 +33,8 @@ struct PreparedQuestion {
     // What each slot shows as text (the plain text of a rich text file, a link for another file,
     // the field itself otherwise); empty answer slots C and D are not offered.
     std::array<QByteArray, 5> shownTexts;
+    // Answer buttons A to D that can be chosen: A and B always, C and D when they show a text.
+    std::array<bool, 4> offered{};
     bool hintAvailable = false;
 };
 

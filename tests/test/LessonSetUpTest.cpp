@@ -1,11 +1,13 @@
 #include "test/LessonSetUp.h"
 
 #include "EngineFixture.h"
+#include "Fixtures.h"
 #include "ScriptedPrompter.h"
 #include "languages/InterfaceTexts.h"
 #include "record/TrainingRecord.h"
 #include "test/RecordLesson.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -145,6 +147,23 @@ TEST_F(LessonSetUpTest, AllAsksEveryQuestionAndEveryEarlierMistake)
     EXPECT_TRUE(all->lesson.partial);
     EXPECT_EQ(openQuestions(all->DatNr).count(5), 3);
     EXPECT_EQ(openQuestions(all->DatNr).count(2), 2);
+}
+
+TEST(RecordForTest, ARecordThatIsNoDatabaseIsReportedAndLeftAlone)
+{
+    QTemporaryDir folder;
+    const QByteArray notADatabase = "These are my notes, not a training record.\r\n";
+    Fixtures::writeFile(folder.filePath(QStringLiteral("Score/Dat.DB")), notADatabase);
+    TTrainingRecord record;
+    ScriptedPrompter prompter;
+    EXPECT_FALSE(
+        OpenRecordForTest(record, folder.path() + QLatin1Char('/'), prompter, InterfaceTexts()));
+    ASSERT_EQ(prompter.messageTexts().size(), 1);
+    EXPECT_TRUE(prompter.messageTexts().first().startsWith(
+        QStringLiteral("The training record in the folder Score cannot be used")));
+    QFile file(folder.filePath(QStringLiteral("Score/Dat.DB")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), notADatabase);
 }
 
 TEST_F(LessonSetUpTest, AClosedRecordIsReportedAndGivesNoLesson)

@@ -34,6 +34,28 @@ TEST_F(EngineTest, AWholeLessonAtFirstAttempt)
     EXPECT_EQ(view.lastScore, 100);
 }
 
+TEST_F(EngineTest, OnlyAValidQuestionnaireIsTested)
+{
+    for (const QByteArray& version : {QByteArray(TQuestionnaire::VersionLine2), QByteArray("x")}) {
+        TQuestionnaire candidate = questionnaireOf({Paris});
+        candidate.setLine(0, version);
+        const bool accepted = TestEngine::AcceptQuestionnaire(candidate, prompter, texts);
+        EXPECT_EQ(accepted, version != "x");
+        EXPECT_EQ(candidate.lineCount() == 0, !accepted);
+    }
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("This is no valid questionnaire!")});
+    EXPECT_EQ(prompter.script.prompts().first().type, ScriptedPrompter::Type::ErrorBeep);
+}
+
+TEST_F(EngineTest, AnswersCAndDAreOfferedWhenTheyShowAText)
+{
+    start({{"Q", {"a", "b", "", ""}, "0"}, {"Q", {"a", "", "c", "d"}, "0"}});
+    const PreparedQuestion& first = view.shown.first();
+    EXPECT_EQ(first.offered, (std::array<bool, 4>{true, true, false, false}));
+    engine->CheckChoice(0);
+    EXPECT_EQ(view.shown.last().offered, (std::array<bool, 4>{true, true, true, true}));
+}
+
 TEST_F(EngineTest, SeveralCorrectAnswersAndAWrongOne)
 {
     start({{"Which are even?", {"2", "3", "4", "5"}, "02"}, Paris});
