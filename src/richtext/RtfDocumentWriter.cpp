@@ -261,7 +261,8 @@ void RtfDocumentWriter::writeParagraphProperties(const QTextBlock& block, bool i
     }
     if (list)
         writeListNumber(block, list);
-    m_out.append(' ');
+    if (!m_out.endsWith('}'))
+        m_out.append(' '); // ends the last control word; after a group it would be text
 }
 
 void RtfDocumentWriter::writeRuns(const QTextBlock& block)
@@ -295,8 +296,10 @@ void RtfDocumentWriter::writeRuns(const QTextBlock& block)
             }
         } else if (format.objectType() == QTextFormat::NoObject) {
             m_out.append('{');
+            const qsizetype before = m_out.size();
             writeCharProperties(format);
-            m_out.append(' ');
+            if (m_out.size() > before)
+                m_out.append(' ');
             RtfEncoder::appendText(m_out, fragment.text(),
                                    SymbolFont::isSymbolFont(familyOf(format)));
             m_out.append('}');

@@ -17,6 +17,9 @@ void RtfParser::run()
 {
     while (!m_done) {
         const RtfToken token = m_tokens.next();
+        if (m_groups.size() == 1 && token.kind != RtfToken::GroupOpen &&
+            token.kind != RtfToken::End)
+            continue; // nothing outside the document's group is part of it
         switch (token.kind) {
         case RtfToken::End:
             m_done = true;

@@ -70,7 +70,7 @@ private:
     int m_skipCount = 0;
 
     int m_codePage = RtfCodePage::Windows1252;
-    int m_defaultFont = -1;
+    int m_defaultFont = 0;
     int m_defaultTab = 720;
     RtfDocumentTables m_tables;
     RtfListTable m_lists;

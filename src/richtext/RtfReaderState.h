@@ -31,7 +31,7 @@ enum class RtfVerticalPosition : quint8 { Normal, Superscript, Subscript };
 enum class RtfCapitals : quint8 { Normal, All, Small };
 
 struct RtfCharState {
-    int font = -1;       // RTF font number
+    int font = 0;        // RTF font number; without \deff, font 0 is the default
     int halfPoints = 24; // \fs
     int foreground = 0;  // colour table index; 0 is the automatic colour
     int background = 0;
