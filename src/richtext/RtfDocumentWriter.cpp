@@ -73,9 +73,6 @@ void RtfDocumentWriter::collect()
         addBrush(block.blockFormat().background());
         if (const QTextList* list = block.textList(); list && !m_lists.contains(list)) {
             m_lists.append(list);
-            const auto style = list->format().style();
-            m_hasBullets = m_hasBullets || (style >= QTextListFormat::ListSquare &&
-                                            style <= QTextListFormat::ListDisc);
         }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
@@ -90,8 +87,6 @@ void RtfDocumentWriter::collect()
         if (const QTextTable* table = cursor.currentTable())
             addBrush(table->cellAt(cursor).format().background());
     }
-    if (m_hasBullets)
-        fontIndex(QString::fromLatin1(SymbolFont::FontName));
 }
 
 void RtfDocumentWriter::writeHeader()

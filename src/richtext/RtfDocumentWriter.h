@@ -46,5 +46,4 @@ private:
     QList<QColor> m_colors; // \cfN: N - 1 is the index; 0 is the automatic colour
     QHash<QRgb, int> m_colorIndexes;
     QList<const QTextList*> m_lists; // \lsN: N - 1 is the index
-    bool m_hasBullets = false;
 };

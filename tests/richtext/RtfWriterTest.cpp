@@ -119,3 +119,18 @@ TEST(RtfWriter, SelectionIsWrittenAlone)
     EXPECT_EQ(selection->toPlainText(), "two");
     EXPECT_EQ(selection->begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
 }
+
+TEST(RtfWriter, ListsGoIntoTheListTableWithTheirNumbersAsText)
+{
+    const auto document =
+        readRtf(rtfDocument("{\\*\\pn\\pnlvlbody\\pnstart4\\pnlcrm{\\pntxta )}}four\\par five\\par"
+                            "\\pard{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}dot\\par"));
+    const QByteArray rtf = RtfWriter::write(*document);
+    EXPECT_TRUE(rtf.contains("\\levelnfc2")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\levelstartat4"));
+    EXPECT_TRUE(rtf.contains("{\\listtext\\pard\\plain iv)\\tab}\\ls1"));
+    EXPECT_TRUE(rtf.contains("{\\listtext\\pard\\plain v)\\tab}\\ls1"));
+    EXPECT_TRUE(rtf.contains("\\levelnfc23"));
+    EXPECT_TRUE(rtf.contains("\\ls2"));
+    EXPECT_FALSE(rtf.contains("\\pnlvl")) << "lists are written once, in the list table";
+}
