@@ -342,6 +342,16 @@ TEST(RtfReaderContent, HiddenTextIsKeptButNotShownNorInThePlainText)
     EXPECT_EQ(hidden, "teacher's note");
 }
 
+TEST(RtfReaderContent, HiddenTextTakesNoRoomInTheLayout)
+{
+    const auto shown = readRtf(rtfDocument("Answer is B"));
+    const auto withHidden = readRtf(rtfDocument("Answer {\\v a long teacher's note}is B"));
+    // The text is shaped in two pieces around the hidden object, which may move it by a pixel;
+    // the hidden words themselves would take a hundred.
+    EXPECT_NEAR(withHidden->idealWidth(), shown->idealWidth(), 1.5);
+    EXPECT_EQ(withHidden->size().height(), shown->size().height());
+}
+
 TEST(RtfReaderContent, InsertPutsTheDocumentAtTheCursor)
 {
     QTextDocument document;
