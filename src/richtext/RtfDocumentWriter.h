@@ -39,6 +39,7 @@ private:
     int fontIndex(const QString& family);
     int colorIndex(const QColor& color);
     QString familyOf(const QTextCharFormat& format) const;
+    static int twips(qreal pixels);
 
     const QTextDocument& m_document;
     QByteArray m_out;
