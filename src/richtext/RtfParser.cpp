@@ -4,6 +4,24 @@
 
 #include <QTextDocument>
 
+namespace {
+
+// Destinations whose text bytes are decoded in the current code page as they come.
+bool decodesText(RtfDestination destination)
+{
+    switch (destination) {
+    case RtfDestination::Text:
+    case RtfDestination::FieldInstruction:
+    case RtfDestination::NumberingBefore:
+    case RtfDestination::NumberingAfter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 RtfParser::RtfParser(QByteArrayView rtf, const QTextCursor& cursor)
     : m_tokens(rtf)
     , m_builder(cursor)
@@ -161,13 +179,11 @@ void RtfParser::text(QByteArrayView bytes)
     }
     if (bytes.isEmpty())
         return;
-    switch (state().destination) {
-    case RtfDestination::Text:
-    case RtfDestination::FieldInstruction:
-    case RtfDestination::NumberingBefore:
-    case RtfDestination::NumberingAfter:
+    if (decodesText(state().destination)) {
         bufferBytes(bytes);
-        break;
+        return;
+    }
+    switch (state().destination) {
     case RtfDestination::Picture:
         m_picture.appendHex(bytes);
         break;
@@ -206,20 +222,12 @@ void RtfParser::hexByte(char byte)
         --m_skipCount;
         return;
     }
-    switch (state().destination) {
-    case RtfDestination::Text:
-    case RtfDestination::FieldInstruction:
-    case RtfDestination::NumberingBefore:
-    case RtfDestination::NumberingAfter:
-    case RtfDestination::FontTable:
+    // A hexadecimal ";" in a font name is part of the name, not its end.
+    const RtfDestination destination = state().destination;
+    if (decodesText(destination) || destination == RtfDestination::FontTable)
         bufferBytes(QByteArrayView(&byte, 1));
-        break;
-    case RtfDestination::ListLevelText:
+    else if (destination == RtfDestination::ListLevelText)
         m_lists.levelText().append(QChar(static_cast<unsigned char>(byte)));
-        break;
-    default:
-        break;
-    }
 }
 
 int RtfParser::codePage() const

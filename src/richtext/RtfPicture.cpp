@@ -1,6 +1,7 @@
 #include "richtext/RtfPicture.h"
 
 #include "richtext/RichTextProperties.h"
+#include "richtext/RtfTokenizer.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -16,17 +17,6 @@ namespace {
 // Pictures are never shown larger than this many pixels in either direction, whatever the
 // file claims; a placeholder is never made larger either.
 constexpr int MaxSide = 4000;
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 int twipsToPixels(qint64 twips, int percent)
 {
@@ -45,7 +35,7 @@ void RtfPicture::appendHex(QByteArrayView text)
 {
     // Pairs of hexadecimal digits; blanks and any other characters between them are ignored.
     for (const char c : text) {
-        const int value = hexValue(c);
+        const int value = rtfHexDigit(c);
         if (value < 0)
             continue;
         if (m_pendingNibble < 0) {

@@ -15,7 +15,9 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c)
+} // namespace
+
+int rtfHexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -25,8 +27,6 @@ int hexValue(char c)
         return c - 'A' + 10;
     return -1;
 }
-
-} // namespace
 
 RtfTokenizer::RtfTokenizer(QByteArrayView input)
     : m_pos(input.data())
@@ -79,8 +79,8 @@ RtfToken RtfTokenizer::afterBackslash()
             // \'hh: a byte in hexadecimal. Missing or wrong digits give no byte.
             int value = 0;
             int digits = 0;
-            while (digits < 2 && m_pos != m_end && hexValue(*m_pos) >= 0) {
-                value = value * 16 + hexValue(*m_pos++);
+            while (digits < 2 && m_pos != m_end && rtfHexDigit(*m_pos) >= 0) {
+                value = value * 16 + rtfHexDigit(*m_pos++);
                 ++digits;
             }
             if (digits == 0)

@@ -2,6 +2,9 @@
 
 #include <QByteArrayView>
 
+// The value of a hexadecimal digit, or -1.
+int rtfHexDigit(char c);
+
 // One lexical element of an RTF stream. Views point into the input; nothing is copied.
 struct RtfToken {
     enum Kind { End, GroupOpen, GroupClose, ControlWord, ControlSymbol, HexByte, Text };

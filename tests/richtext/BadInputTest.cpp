@@ -61,13 +61,13 @@ TEST(RtfBadInput, TablesOutOfShapeStayBounded)
 {
     const auto wide = readRtf("{\\rtf1 \\trowd" + QByteArray("\\cellx1").repeated(5000) +
                               "\\intbl a\\cell\\row}");
-    const QTextTable* table = QTextCursor(wide->begin().next()).currentTable();
+    const QTextTable* table = firstTable(*wide);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->columns(), 63) << "Word's limit; more cells go into the last column";
     EXPECT_EQ(table->cellAt(0, 0).firstCursorPosition().block().text(), "a");
 
     const auto rowsWithoutCells = readRtf("{\\rtf1 \\intbl a\\row\\row\\cell b\\cell\\cell}");
-    table = QTextCursor(rowsWithoutCells->begin().next()).currentTable();
+    table = firstTable(*rowsWithoutCells);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rows(), 2);
     EXPECT_EQ(table->cellAt(1, 1).firstCursorPosition().block().text(), "b");

@@ -127,3 +127,12 @@ QStringList describe(const QTextDocument& document)
     }
     return lines;
 }
+
+const QTextTable* firstTable(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (const QTextTable* table = QTextCursor(block).currentTable())
+            return table;
+    }
+    return nullptr;
+}

@@ -38,15 +38,6 @@ QList<const QTextList*> listsOf(const QTextDocument& document)
     return lists;
 }
 
-const QTextTable* firstTable(const QTextDocument& document)
-{
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (const QTextTable* table = QTextCursor(block).currentTable())
-            return table;
-    }
-    return nullptr;
-}
-
 int pictureCount(const QTextDocument& document)
 {
     int count = 0;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace {
 
 QString firstBlockText(const QByteArray& rtf)
@@ -49,6 +51,15 @@ struct TextCase {
     const char16_t* text;
 };
 
+// Each case's RTF between `head` and `tail` reads as the case's text.
+void expectTexts(std::span<const TextCase> cases, const QByteArray& head, const QByteArray& tail)
+{
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        EXPECT_EQ(firstBlockText(head + c.rtf + tail), QString::fromUtf16(c.text));
+    }
+}
+
 } // namespace
 
 TEST(RtfReaderContent, SpecialCharactersAndEncodingsGiveTheirText)
@@ -71,10 +82,7 @@ TEST(RtfReaderContent, SpecialCharactersAndEncodingsGiveTheirText)
         {"line\r\nbreaks\nare not text", u"linebreaksare not text"},
         {"\\'0a\\'00x\\u65532?y", u"xy"},
     };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE(c.rtf);
-        EXPECT_EQ(firstBlockText(rtfDocument(c.rtf)), QString::fromUtf16(c.text));
-    }
+    expectTexts(cases, "{\\rtf1\\ansi ", "}");
 }
 
 TEST(RtfReaderContent, FontsDecodeTextInTheirCharacterSet)
@@ -89,10 +97,7 @@ TEST(RtfReaderContent, FontsDecodeTextInTheirCharacterSet)
         {"{\\f4 \\'82\\'a0}", u"\u3042"},
         {"{\\f1 a}b", u"\u03B1b"},
     };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE(c.rtf);
-        EXPECT_EQ(firstBlockText(fonts + c.rtf + "}"), QString::fromUtf16(c.text));
-    }
+    expectTexts(cases, fonts, "}");
     EXPECT_EQ(readRtf(fonts + "x}")
                   ->begin()
                   .begin()
@@ -117,10 +122,7 @@ TEST(RtfReaderContent, DestinationsCarryContentOnlyWhereTheyShould)
         {"{\\*\\bkmkstart here}x{\\*\\bkmkend here}", u"x"},
         {"{\\field{\\*\\fldinst PAGE}{\\fldrslt 7}}", u"7"},
     };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE(c.rtf);
-        EXPECT_EQ(firstBlockText(rtfDocument(c.rtf)), QString::fromUtf16(c.text));
-    }
+    expectTexts(cases, "{\\rtf1\\ansi ", "}");
 }
 
 TEST(RtfReaderContent, ParagraphBreaks)
@@ -222,9 +224,7 @@ TEST(RtfReaderContent, TablesBecomeQTextTables)
         "\\pard\\intbl A1\\cell B1\\par second\\cell\\row"
         "\\trowd\\cellx1500\\cellx4500\\cellx6000\\pard\\intbl A2\\cell B2\\cell C2\\cell\\row"
         "\\pard after\\par"));
-    QTextCursor cursor(document.get());
-    cursor.movePosition(QTextCursor::NextBlock);
-    const QTextTable* table = cursor.currentTable();
+    const QTextTable* table = firstTable(*document);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rows(), 2);
     EXPECT_EQ(table->columns(), 3) << "a row with more cells adds columns";
@@ -254,9 +254,7 @@ TEST(RtfReaderContent, TableCellsInGroupsAsPandocWritesThem)
         "{{\\pard\\intbl y\\par}\\cell}\\intbl\\row}"
         "{\\trowd \\trgaph120\\cellx4320\\cellx8640\\trkeep\\intbl{{\\pard\\intbl z\\par}\\cell}"
         "{{\\pard\\intbl w\\par}\\cell}\\intbl\\row}"));
-    QTextCursor cursor(document.get());
-    cursor.movePosition(QTextCursor::NextBlock);
-    const QTextTable* table = cursor.currentTable();
+    const QTextTable* table = firstTable(*document);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rows(), 2);
     EXPECT_EQ(table->columns(), 2);
