@@ -228,12 +228,10 @@ void RtfDocumentBuilder::nextCell()
 {
     flushText();
     m_cellEnded = false;
+    if (m_column + 1 >= m_table->columns() && m_table->columns() < MaxColumns)
+        m_table->appendColumns(1);
     if (m_column + 1 < m_table->columns())
         ++m_column;
-    else if (m_table->columns() < MaxColumns) {
-        m_table->appendColumns(1);
-        ++m_column;
-    }
     moveToCell();
 }
 

@@ -124,11 +124,9 @@ void RtfParser::endDestination(const RtfGroupState& ended)
         m_lists.endList();
         break;
     case RtfDestination::Numbering:
-        if (state().destination != RtfDestination::NumberingBefore &&
-            state().destination != RtfDestination::NumberingAfter) {
-            state().para.numbering = m_numbering;
-            state().para.numbering.active = !m_numberingContinues;
-        }
+        // {\*\pn ...} numbers the paragraph it stands in.
+        state().para.numbering = m_numbering;
+        state().para.numbering.active = !m_numberingContinues;
         break;
     default:
         break;
@@ -172,6 +170,7 @@ void RtfParser::text(QByteArrayView bytes)
 {
     if (m_excessDepth > 0)
         return;
+    m_ignorableNext = false;
     if (m_skipCount > 0) {
         const qsizetype skipped = std::min<qsizetype>(m_skipCount, bytes.size());
         bytes = bytes.sliced(skipped);

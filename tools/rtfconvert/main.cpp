@@ -33,6 +33,12 @@ void writeOut(const QByteArray& bytes)
 
 int main(int argc, char* argv[])
 {
+    // Qt's warnings (about broken pictures in a document, the platform's folders) are not the
+    // program's output; errors of the program itself are written below.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     // Fonts need a GUI application; no window is ever shown.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
