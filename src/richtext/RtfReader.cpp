@@ -42,6 +42,7 @@ FileResult read(QByteArrayView rtf, QTextDocument& document)
     option.setTabStopDistance(parser.defaultTab() / Indents::TwipsPerPixel);
     document.setDefaultTextOption(option);
     document.setUndoRedoEnabled(undo);
+    document.setModified(false);
     return FileResult::success();
 }
 

@@ -18,7 +18,8 @@ namespace RtfReader {
 
 bool looksLikeRtf(QByteArrayView bytes);
 
-// Replaces the document's contents with the RTF document, and takes its default tab width.
+// Replaces the document's contents with the RTF document and takes its default tab width; the
+// document is then unmodified and has nothing to undo.
 FileResult read(QByteArrayView rtf, QTextDocument& document);
 
 // Inserts the RTF document at the cursor, as a paste does; the cursor ends after it.
