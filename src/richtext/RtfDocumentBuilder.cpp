@@ -48,28 +48,25 @@ RtfDocumentBuilder::RtfDocumentBuilder(const QTextCursor& cursor) : m_cursor(cur
 
 void RtfDocumentBuilder::appendText(QStringView text, const QTextCharFormat& format, bool inTable)
 {
-    if (text.isEmpty())
-        return;
-    beginContent(inTable);
-    if (m_textHidden || format != m_textFormat) {
-        flushText();
-        m_textFormat = format;
-        m_textHidden = false;
-    }
-    m_text.append(text);
-    m_blockHasContent = true;
+    append(text, format, false, inTable);
 }
 
 void RtfDocumentBuilder::appendHiddenText(QStringView text, const QTextCharFormat& format,
                                           bool inTable)
 {
+    append(text, format, true, inTable);
+}
+
+void RtfDocumentBuilder::append(QStringView text, const QTextCharFormat& format, bool hidden,
+                                bool inTable)
+{
     if (text.isEmpty())
         return;
     beginContent(inTable);
-    if (!m_textHidden || format != m_textFormat) {
+    if (hidden != m_textHidden || format != m_textFormat) {
         flushText();
         m_textFormat = format;
-        m_textHidden = true;
+        m_textHidden = hidden;
     }
     m_text.append(text);
     m_blockHasContent = true;

@@ -49,6 +49,7 @@ public:
     void finish(const QTextBlockFormat& format, const ListMembership* list);
 
 private:
+    void append(QStringView text, const QTextCharFormat& format, bool hidden, bool inTable);
     void flushText();
     void beginContent(bool inTable);
     void applyParagraph(QTextBlockFormat format, const ListMembership* list);
