@@ -102,11 +102,13 @@ TEST(RtfBadInput, HugeWordAndEmptyAndBinaryInput)
     EXPECT_EQ(visibleTextOf("  \r\n{\\rtf1 fine}"), "fine");
 }
 
-// Every input that the fuzzer found a fault with is read, written and read again.
+// Every input that the fuzzer found a fault with, and the hostile inputs it starts from, is read,
+// written, read again and pasted into a document.
 TEST(RtfBadInput, FuzzRegressionsReadAndWriteWithoutFault)
 {
     const QDir folder(Fixtures::path("richtext/fuzz-regressions"));
     const QStringList names = folder.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty()) << folder.path().toStdString();
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QByteArray bytes = Fixtures::bytes("richtext/fuzz-regressions/" + name);
