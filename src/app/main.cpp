@@ -1,23 +1,42 @@
+#include "app/forms/SplashForm.h"
 #include "app/forms/TavoForm.h"
 #include "platform/ProgramFolder.h"
 #include "platform/forms/QtPrompter.h"
+#include "platform/forms/QtSoundPlayer.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavo"));
     QApplication::setApplicationVersion(QStringLiteral(TAVO_VERSION_TEXT));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavo.png")));
 
+    auto splash = std::make_unique<TSplashForm>();
+    splash->show();
+    QApplication::processEvents();
+
+    QtPrompter prompter;
     const ProgramFolder programFolder = ProgramFolder::locateForThisProgram();
     const FileResult folders = programFolder.ensureRuntimeFolders();
     if (!folders.ok()) {
-        QtPrompter().showError(QStringLiteral("Tavo"), folders.error());
+        splash.reset();
+        prompter.showError(QStringLiteral("Tavo"), folders.error());
         return 1;
     }
 
-    TTavoForm mainWindow(programFolder);
+    QtSoundPlayer player;
+    TTavoForm mainWindow(programFolder, prompter, player);
+    mainWindow.CreateSingleInstances();
+    mainWindow.ApplyStartUpLanguage();
+
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1 && QFileInfo(arguments.at(1)).isFile())
+        mainWindow.setStartFile(QFileInfo(arguments.at(1)).absoluteFilePath());
+
     mainWindow.show();
+    splash.reset();
     return QApplication::exec();
 }

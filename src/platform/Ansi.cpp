@@ -62,4 +62,19 @@ bool canEncode(char32_t codePoint)
     return byteOf(codePoint) >= 0;
 }
 
+QByteArray toLower(QByteArrayView bytes)
+{
+    QByteArray lower(bytes.data(), bytes.size());
+    for (char& byte : lower) {
+        const auto value = static_cast<unsigned char>(byte);
+        if ((value >= 'A' && value <= 'Z') || (value >= 0xC0 && value <= 0xDE && value != 0xD7))
+            byte = char(value + 0x20);
+        else if (value == 0x8A || value == 0x8C || value == 0x8E)
+            byte = char(value + 0x10);
+        else if (value == 0x9F)
+            byte = char(0xFF);
+    }
+    return lower;
+}
+
 } // namespace Ansi

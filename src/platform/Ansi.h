@@ -22,4 +22,8 @@ QByteArray fromUnicode(QStringView text);
 
 bool canEncode(char32_t codePoint);
 
+// Lower case within the code page, as Windows forms it for Windows-1252 text: A to Z, the
+// accented capitals (but not the multiplication sign), and Š, Œ, Ž and Ÿ.
+QByteArray toLower(QByteArrayView bytes);
+
 } // namespace Ansi

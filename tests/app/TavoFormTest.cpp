@@ -1,21 +1,356 @@
 #include "app/forms/TavoForm.h"
 
+#include "FakeSoundPlayer.h"
+#include "Fixtures.h"
+#include "ScriptedPrompter.h"
+#include "app/forms/HelpForm.h"
+#include "app/forms/InfoForm.h"
+#include "app/forms/PasswordForm.h"
+#include "languages/forms/WindowTexts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-TEST(TavoForm, IsAnEmptyFrameTitledTavo)
-{
+class TavoFormTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* file : {"English.lgtv", "Deutsch.lgtv"})
+            QFile::copy(Fixtures::dataPath(QLatin1String(file)),
+                        folder.filePath(QLatin1String(file)));
+    }
+
+    // Starts the main window as the program does.
+    std::unique_ptr<TTavoForm> start()
+    {
+        auto form = std::make_unique<TTavoForm>(ProgramFolder(folder.path()), prompter, player);
+        form->CreateSingleInstances();
+        form->ApplyStartUpLanguage();
+        form->show();
+        return form;
+    }
+    QString settingsPath() const { return folder.filePath(QStringLiteral("Tavo.ini")); }
+    void writeSettings(const QList<std::pair<int, QString>>& lines)
+    {
+        SettingsList settings;
+        for (const auto& [line, text] : lines)
+            settings.setLine(line, text);
+        ASSERT_TRUE(settings.Save(settingsPath()).ok());
+    }
+    SettingsList savedSettings() const
+    {
+        SettingsList settings;
+        settings.Load(settingsPath());
+        return settings;
+    }
+
     QTemporaryDir folder;
-    TTavoForm form{ProgramFolder(folder.path())};
-    form.show();
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tavo"));
-    ASSERT_NE(form.mdiArea(), nullptr);
-    EXPECT_EQ(form.centralWidget(), form.mdiArea());
-    EXPECT_TRUE(form.mdiArea()->subWindowList().isEmpty());
+    ScriptedPrompter prompter;
+    FakeSoundPlayer player;
+};
+
+QStringList objectNamesOf(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (const QAction* action : actions)
+        names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    return names;
+}
+
+TEST_F(TavoFormTest, MenusAndToolBarInTheirOrder)
+{
+    const auto form = start();
+    QStringList menus;
+    for (const QAction* menu : form->menuBar()->actions())
+        menus.append(menu->menu()->objectName());
+    EXPECT_EQ(menus.join(u' '), QStringLiteral("Auswahl Eistellungen Fenster Hilfe"));
+
+    const auto itemsOf = [&form](const char* menu) {
+        return objectNamesOf(form->findChild<QMenu*>(QLatin1String(menu))->actions()).join(u' ');
+    };
+    EXPECT_EQ(itemsOf("Auswahl"),
+              QStringLiteral("Tavobeginnen Tavoerstellen Knowledge RList1 - EExit"));
+    EXPECT_EQ(
+        itemsOf("Eistellungen"),
+        QStringLiteral("Tonein1 Casesensitive1 Timelimit1 Allowskip1 MixAnswers1 Noexpl1 "
+                       "Mogelnverhindern1 - Uebungsdaten - English Deutsch other1 Language1"));
+    EXPECT_EQ(itemsOf("Fenster"), QStringLiteral("nebeneinander1 Kaskade1 Symboleanordnen1"));
+    EXPECT_EQ(itemsOf("Hilfe"), QStringLiteral("Help1 ReadMe Info1"));
+
+    QStringList tools;
+    const QToolBar* bar = form->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    for (QAction* action : bar->actions()) {
+        const QWidget* widget = bar->widgetForAction(action);
+        tools.append(action->isSeparator() ? QStringLiteral("-") : widget->objectName());
+    }
+    EXPECT_EQ(tools.join(u' '),
+              QStringLiteral("ToolButton1 ToolButton3 - ToolButton4 ToolButton5 - ToolButton7 - "
+                             "ToolButton9 - ToolButton10 ToolButton18 - ToolButton15 RxSpinEdit3 - "
+                             "ToolButton11  ToolButton13"));
+    EXPECT_EQ(form->timeLimitSpinEdit()->width(), 60);
+}
+
+// Every row of the table whose window exists reaches its control, in both built-in languages.
+TEST_F(TavoFormTest, EveryTextReachesItsControl)
+{
+    const auto form = start();
+    const struct {
+        const char* windowClass;
+        QWidget* window;
+    } windows[] = {
+        {"TTavoForm", form.get()},
+        {"TPasswordForm", form->findChild<TPasswordForm*>()},
+        {"TInfoForm", form->findChild<TInfoForm*>()},
+        {"THelpForm", form->helpForm()},
+    };
+    for (void (InterfaceLanguage::*apply)() :
+         {&InterfaceLanguage::ApplyGermanTexts, &InterfaceLanguage::ApplyEnglishTexts}) {
+        (form->language().*apply)();
+        int checked = 0;
+        for (const auto& [windowClass, window] : windows) {
+            ASSERT_NE(window, nullptr) << windowClass;
+            const auto texts = form->language().texts().windowTexts(QLatin1String(windowClass));
+            for (const InterfaceTexts::WindowText& text : texts) {
+                if (text.property != QLatin1String("caption") &&
+                    text.property != QLatin1String("hint"))
+                    continue; // texts the window reads itself, such as messages
+                SCOPED_TRACE(QStringLiteral("%1.%2.%3")
+                                 .arg(QLatin1String(windowClass), text.control, text.property)
+                                 .toStdString());
+                QObject* target =
+                    text.control.isEmpty() ? window : window->findChild<QObject*>(text.control);
+                ASSERT_NE(target, nullptr);
+                QString shown;
+                if (text.property == QLatin1String("hint")) {
+                    shown = target->property("toolTip").toString();
+                    EXPECT_EQ(target->property("statusTip").toString(),
+                              WindowTexts::longHint(text.text));
+                    EXPECT_EQ(shown, WindowTexts::shortHint(text.text));
+                } else if (auto* menu = qobject_cast<QMenu*>(target)) {
+                    EXPECT_EQ(menu->title(), text.text);
+                } else if (target->isWidgetType() && static_cast<QWidget*>(target)->isWindow()) {
+                    EXPECT_EQ(static_cast<QWidget*>(target)->windowTitle(), text.text);
+                } else {
+                    EXPECT_EQ(target->property("text").toString(), text.text);
+                }
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 60);
+    }
+}
+
+TEST_F(TavoFormTest, SwitchingLanguageChangesEveryWindowAndTheSettings)
+{
+    auto form = start();
+    QAction* startItem = form->action(Command::Start);
+    EXPECT_EQ(startItem->text(), QStringLiteral("Start &Tavo"));
+    form->action(Command::Deutsch)->trigger();
+    EXPECT_EQ(startItem->text(), QStringLiteral("&Tavo starten"));
+    EXPECT_EQ(form->findChild<QMenu*>(QStringLiteral("Auswahl"))->title(),
+              QStringLiteral("Auswahl"));
+    EXPECT_EQ(
+        form->findChild<TPasswordForm*>()->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+        QStringLiteral("Bitte Passwort eingeben!"));
+    EXPECT_EQ(form->timeLimitSpinEdit()->toolTip(), QStringLiteral("Zeitlimite in Min"));
+    EXPECT_TRUE(form->action(Command::Deutsch)->isChecked());
+    EXPECT_FALSE(form->action(Command::English)->isChecked());
+    EXPECT_EQ(form->action(Command::English)->text(), QStringLiteral("&English"));
+    EXPECT_EQ(form->settings().line(SettingsList::Language), QStringLiteral("Deutsch"));
+
+    form->close();
+    form = start();
+    EXPECT_EQ(form->action(Command::Start)->text(), QStringLiteral("&Tavo starten"))
+        << "the next start remembers German";
+}
+
+TEST_F(TavoFormTest, ALanguageFileIsLoadedFromTheMenuAndRemembered)
+{
+    auto form = start();
+    EXPECT_FALSE(form->action(Command::OtherLanguage)->isVisible());
+    const QString file = folder.filePath(QStringLiteral("Deutsch.lgtv"));
+    prompter.thenChooseFile(file);
+    form->action(Command::Language)->trigger();
+    ASSERT_EQ(prompter.prompts().size(), 1);
+    EXPECT_EQ(prompter.prompts().first().fileDialog.filter,
+              QStringLiteral("interface language file|*.lgtv"));
+    QAction* other = form->action(Command::OtherLanguage);
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_TRUE(other->isChecked());
+    EXPECT_EQ(other->text(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(form->action(Command::Exit)->text(), QStringLiteral("beenden"))
+        << "a language file gives Exit the text of slot 77";
+    EXPECT_EQ(form->action(Command::Start)->toolTip(), QStringLiteral("&Tavo starten"))
+        << "and Start its caption as hint";
+    EXPECT_EQ(form->settings().line(SettingsList::Language), file);
+
+    form->action(Command::English)->trigger();
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_EQ(form->settings().line(SettingsList::Language), QStringLiteral("English"));
+    other->trigger();
+    EXPECT_EQ(form->action(Command::Exit)->text(), QStringLiteral("beenden"));
+    EXPECT_EQ(form->settings().line(SettingsList::Language), QStringLiteral("English"))
+        << "applying the loaded file again does not name it in the settings";
+
+    form->action(Command::Language)->trigger();
+    prompter.thenChooseFile(file);
+    form->action(Command::Language)->trigger();
+    form->close();
+    form = start();
+    EXPECT_EQ(form->action(Command::Exit)->text(), QStringLiteral("beenden"));
+    EXPECT_TRUE(form->action(Command::OtherLanguage)->isChecked());
+}
+
+TEST_F(TavoFormTest, CheatingPreventionDisablesTheLockedControls)
+{
+    writeSettings({{SettingsList::PreventCheating, QStringLiteral("Mogeln verhindern")}});
+    const auto form = start();
+    for (const Command command :
+         {Command::CaseSensitive, Command::TimeLimit, Command::AllowSkipping, Command::MixAnswers,
+          Command::Create, Command::Knowledge, Command::Memory, Command::ReadMe})
+        EXPECT_FALSE(form->action(command)->isEnabled()) << int(command);
+    EXPECT_FALSE(form->timeLimitSpinEdit()->isEnabled());
+    EXPECT_FALSE(form->findChild<QToolButton*>(QStringLiteral("ToolButton10"))->isEnabled());
+    EXPECT_TRUE(form->action(Command::Sound)->isEnabled());
+    EXPECT_TRUE(form->action(Command::NoExplanations)->isEnabled());
+    EXPECT_TRUE(form->action(Command::PreventCheating)->isChecked());
+    EXPECT_TRUE(form->findChild<QToolButton*>(QStringLiteral("ToolButton11"))->isChecked());
+
+    // The password form: a new password is set with two fields.
+    auto* passwordForm = form->findChild<TPasswordForm*>();
+    QTimer::singleShot(0, passwordForm, [passwordForm] {
+        passwordForm->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("pw"));
+        passwordForm->findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("pw"));
+        passwordForm->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    });
+    form->action(Command::PreventCheating)->trigger();
+    EXPECT_FALSE(form->action(Command::PreventCheating)->isChecked());
+    EXPECT_TRUE(form->action(Command::CaseSensitive)->isEnabled());
+    EXPECT_TRUE(form->timeLimitSpinEdit()->isEnabled());
+    EXPECT_TRUE(savedSettings().line(SettingsList::Password).startsWith(QStringLiteral("pbkdf2")));
+
+    // Checking: one field; Cancel refuses and the button stays as the state is.
+    QTimer::singleShot(0, passwordForm, [passwordForm] {
+        EXPECT_FALSE(passwordForm->findChild<QLineEdit*>(QStringLiteral("Edit2"))->isVisible());
+        passwordForm->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+    });
+    form->action(Command::PreventCheating)->trigger();
+    EXPECT_FALSE(form->action(Command::PreventCheating)->isChecked());
+    EXPECT_TRUE(prompter.prompts().isEmpty());
+}
+
+TEST_F(TavoFormTest, ClosingSavesOptionsAndPlacement)
+{
+    writeSettings({{SettingsList::WindowState, QStringLiteral("wsNormal")},
+                   {SettingsList::WindowLeft, QStringLiteral("100")},
+                   {SettingsList::WindowTop, QStringLiteral("50")},
+                   {SettingsList::WindowWidth, QStringLiteral("600")},
+                   {SettingsList::WindowHeight, QStringLiteral("400")},
+                   {45, QStringLiteral("a line of another program")}});
+    auto form = start();
+    EXPECT_EQ(form->geometry(), QRect(100, 50, 600, 400));
+    form->action(Command::AllowSkipping)->trigger();
+    form->action(Command::Sound)->trigger();
+    form->timeLimitSpinEdit()->setValue(20);
+    form->close();
+
+    const SettingsList saved = savedSettings();
+    EXPECT_EQ(saved.line(SettingsList::WindowState), QStringLiteral("wsNormal"));
+    EXPECT_EQ(saved.line(SettingsList::WindowWidth), QStringLiteral("600"));
+    EXPECT_EQ(saved.line(SettingsList::AllowSkipping), QStringLiteral("Allow skiping"));
+    EXPECT_EQ(saved.line(SettingsList::Sound), QStringLiteral("sound off"));
+    EXPECT_EQ(saved.line(SettingsList::TimeLimitMinutes), QStringLiteral("20"));
+    EXPECT_EQ(saved.line(45), QStringLiteral("a line of another program"));
+
+    form = start();
+    EXPECT_TRUE(form->action(Command::AllowSkipping)->isChecked());
+    EXPECT_FALSE(form->action(Command::Sound)->isChecked());
+    EXPECT_EQ(form->timeLimitSpinEdit()->value(), 20);
+}
+
+// A child window that records its closing, and may refuse it.
+class ChildWindow : public QWidget {
+public:
+    ChildWindow(const QString& title, QStringList& closed, bool refuse = false)
+        : m_closed(closed)
+        , m_refuse(refuse)
+    {
+        setWindowTitle(title);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        m_closed.append(windowTitle());
+        event->setAccepted(!m_refuse);
+    }
+
+private:
+    QStringList& m_closed;
+    bool m_refuse;
+};
+
+TEST_F(TavoFormTest, ClosingTheFrameClosesTheChildrenLastFirst)
+{
+    auto form = start();
+    QStringList closed;
+    for (const char* title : {"first", "second"})
+        form->mdiArea()->addSubWindow(new ChildWindow(QLatin1String(title), closed))->show();
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(closed, (QStringList{QStringLiteral("second"), QStringLiteral("first")}));
+}
+
+TEST_F(TavoFormTest, AChildThatRefusesKeepsTheFrameOpen)
+{
+    auto form = start();
+    QStringList closed;
+    form->mdiArea()->addSubWindow(new ChildWindow(QStringLiteral("first"), closed))->show();
+    form->mdiArea()->addSubWindow(new ChildWindow(QStringLiteral("busy"), closed, true))->show();
+    QFile::remove(settingsPath());
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(closed, QStringList{QStringLiteral("busy")});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(settingsPath())) << "nothing is saved before the frame closes";
+}
+
+TEST_F(TavoFormTest, AMissingLanguageFileAtStartLeavesEnglish)
+{
+    const QString gone = folder.filePath(QStringLiteral("Gone.lgtv"));
+    writeSettings({{SettingsList::Language, gone}});
+    const auto form = start();
+    EXPECT_EQ(prompter.messageTexts(),
+              QStringList{QStringLiteral("Could not find the file:\r\n") + gone});
+    EXPECT_EQ(form->action(Command::Start)->text(), QStringLiteral("Start &Tavo"));
+    EXPECT_EQ(form->settings().line(SettingsList::Language), QStringLiteral("English"));
+}
+
+TEST_F(TavoFormTest, TheStartFileIsTakenOnce)
+{
+    const auto form = start();
+    form->setStartFile(QStringLiteral("/q/Geography.tve"));
+    EXPECT_EQ(form->takeStartFile(), QStringLiteral("/q/Geography.tve"));
+    EXPECT_EQ(form->takeStartFile(), QString());
 }
 
 } // namespace

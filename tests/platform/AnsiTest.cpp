@@ -59,4 +59,19 @@ TEST(Ansi, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
     EXPECT_TRUE(Ansi::canEncode(0x008D));
 }
 
+TEST(Ansi, LowerCaseWithinTheCodePage)
+{
+    // Every byte: lower case is a byte of the code page whose character is the Unicode lower case
+    // of the byte's character, or the byte itself.
+    for (int value = 0; value < 256; ++value) {
+        const char byte = char(value);
+        const QChar character = Ansi::toUnicode(byte);
+        const QByteArray lower = Ansi::toLower(QByteArrayView(&byte, 1));
+        const QChar expected =
+            Ansi::canEncode(character.toLower().unicode()) ? character.toLower() : character;
+        EXPECT_EQ(Ansi::toUnicode(lower), QString(expected)) << value;
+    }
+    EXPECT_EQ(Ansi::toLower("K\xC4SE \xD7 \x8A"), QByteArray("k\xE4se \xD7 \x9A"));
+}
+
 } // namespace

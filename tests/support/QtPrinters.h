@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <ostream>
@@ -27,4 +28,10 @@ inline void PrintTo(const QList<QByteArray>& lines, std::ostream* out)
         PrintTo(lines[i], out);
     }
     *out << '}';
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", "
+         << rect.height() << ')';
 }

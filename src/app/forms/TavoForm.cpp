@@ -1,15 +1,199 @@
 #include "app/forms/TavoForm.h"
 
-#include <QMdiArea>
+#include "app/WindowPlacement.h"
+#include "app/forms/ContextHelp.h"
+#include "app/forms/HelpForm.h"
+#include "app/forms/InfoForm.h"
+#include "app/forms/PasswordForm.h"
+#include "languages/forms/WindowTexts.h"
+#include "platform/Prompter.h"
 
-TTavoForm::TTavoForm(const ProgramFolder& programFolder, QWidget* parent)
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+const QString SettingsFileName = QStringLiteral("Tavo.ini");
+
+} // namespace
+
+TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, SoundPlayer& player,
+                     QWidget* parent)
     : QMainWindow(parent)
     , m_programFolder(programFolder)
+    , m_prompter(prompter)
+    , m_options(m_settings, programFolder.filePath(SettingsFileName), player)
+    , m_language(programFolder.ProgramDir(), prompter)
     , m_mdiArea(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("TavoForm"));
     setWindowTitle(QStringLiteral("Tavo"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tavo.png")));
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdiArea);
-    resize(800, 600);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+
+    m_settings.Load(programFolder.filePath(SettingsFileName));
+    buildMenus();
+    buildToolBar();
+    restorePlacement();
+    m_options.loadFromSettings();
+    m_language.setLanguageFileName(QFileInfo(m_settings.line(SettingsList::Language)).fileName());
+
+    connect(&m_options, &OptionsController::changed, this, &TTavoForm::refreshOptions);
+    connect(&m_language, &InterfaceLanguage::changed, this, [this] {
+        m_settings.setLine(SettingsList::Language, m_language.settingsValue());
+        refreshLanguageItems();
+    });
+    WindowTexts::attach(this, QStringLiteral("TTavoForm"), m_language);
+    refreshOptions();
+    refreshLanguageItems();
+}
+
+TTavoForm::~TTavoForm() = default;
+
+void TTavoForm::CreateSingleInstances()
+{
+    m_infoForm = new TInfoForm(m_language, this);
+    m_passwordForm = new TPasswordForm(m_language, this);
+    qApp->installEventFilter(
+        new ContextHelp([this](int context) { showHelp(context); },
+                        [this](int context) { return helpForm()->topicSummary(context); }, this));
+}
+
+void TTavoForm::ApplyStartUpLanguage()
+{
+    m_language.applyAtStartUp(m_settings.line(SettingsList::Language));
+}
+
+THelpForm* TTavoForm::helpForm()
+{
+    // Made when help is first asked for. It stands on its own, so that help asked for from a
+    // dialog can be used while the dialog is open.
+    if (!m_helpForm)
+        m_helpForm = std::make_unique<THelpForm>(m_programFolder.ProgramDir(), m_language);
+    return m_helpForm.get();
+}
+
+void TTavoForm::showHelp(int context)
+{
+    helpForm()->showTopic(context);
+}
+
+void TTavoForm::restorePlacement()
+{
+    const WindowPlacement placement = WindowPlacement::fromSettings(m_settings);
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    setGeometry(WindowPlacement::onScreen(placement.bounds, screens));
+}
+
+void TTavoForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (std::exchange(m_firstShow, false))
+        QTimer::singleShot(10, this, &TTavoForm::Timer1Timer);
+}
+
+void TTavoForm::Timer1Timer()
+{
+    if (!WindowPlacement::fromSettings(m_settings).normal)
+        showMaximized();
+}
+
+void TTavoForm::refreshOptions()
+{
+    const OptionStates& states = m_options.states();
+    const CommandStates& commands = m_options.commands();
+    const std::pair<Command, bool> checks[] = {
+        {Command::Sound, states.sound},
+        {Command::CaseSensitive, states.caseSensitive},
+        {Command::TimeLimit, states.timeLimit},
+        {Command::AllowSkipping, states.allowSkipping},
+        {Command::MixAnswers, states.mixAnswers},
+        {Command::NoExplanations, states.noExplanations},
+        {Command::PreventCheating, states.preventCheating},
+    };
+    for (const auto& [command, checked] : checks)
+        m_actions.value(command)->setChecked(checked);
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setEnabled(commands.isEnabled(it.key()));
+
+    const QSignalBlocker blocker(m_timeLimitSpinEdit);
+    m_timeLimitSpinEdit->setValue(states.timeLimitMinutes);
+    m_timeLimitSpinEdit->setEnabled(commands.isEnabled(Command::TimeLimitMinutes));
+    QPalette palette = m_timeLimitSpinEdit->palette();
+    palette.setColor(QPalette::Base,
+                     QPalette().color(states.timeLimit ? QPalette::Base : QPalette::Button));
+    m_timeLimitSpinEdit->setPalette(palette);
+}
+
+void TTavoForm::refreshLanguageItems()
+{
+    m_actions.value(Command::English)
+        ->setChecked(m_language.choice() == InterfaceLanguage::Choice::English);
+    m_actions.value(Command::Deutsch)
+        ->setChecked(m_language.choice() == InterfaceLanguage::Choice::German);
+    QAction* other = m_actions.value(Command::OtherLanguage);
+    other->setChecked(m_language.choice() == InterfaceLanguage::Choice::LanguageFile);
+    other->setVisible(m_language.languageFileItemVisible());
+    other->setText(m_language.languageFileItemCaption());
+}
+
+void TTavoForm::Language1Click()
+{
+    Prompter::FileDialog dialog;
+    dialog.folder = m_programFolder.ProgramDir();
+    dialog.filter = QStringLiteral("interface language file|*.lgtv");
+    dialog.defaultExtension = QStringLiteral("lgtv");
+    const QString path = m_prompter.openFileName(dialog);
+    if (!path.isEmpty())
+        m_language.LoadLanguageFile(path);
+}
+
+void TTavoForm::Mogelnverhindern1Click()
+{
+    // The button shows the state in force while the password is asked, not the click.
+    refreshOptions();
+    m_options.Mogelnverhindern1Click(*m_passwordForm, m_prompter, m_language.texts());
+}
+
+bool TTavoForm::closeChildWindows()
+{
+    QList<QMdiSubWindow*> children = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    std::reverse(children.begin(), children.end());
+    for (QMdiSubWindow* child : children) {
+        if (!child->close())
+            return false;
+    }
+    return true;
+}
+
+void TTavoForm::closeEvent(QCloseEvent* event)
+{
+    if (!closeChildWindows()) {
+        event->ignore();
+        return;
+    }
+    WindowPlacement placement;
+    placement.normal = !isMaximized() && !isMinimized() && !isFullScreen();
+    placement.bounds = geometry();
+    placement.writeTo(m_settings);
+    m_options.writeToSettings();
+    // Saving at close never stops the program from closing: a file that cannot be written keeps
+    // its old content.
+    m_settings.Save(m_programFolder.filePath(SettingsFileName));
+    if (m_helpForm)
+        m_helpForm->close();
+    event->accept();
 }

@@ -1,22 +1,93 @@
 #pragma once
 
+#include "app/Commands.h"
+#include "app/OptionsController.h"
+#include "app/SettingsList.h"
+#include "languages/InterfaceLanguage.h"
 #include "platform/ProgramFolder.h"
 
+#include <QHash>
 #include <QMainWindow>
 
-class QMdiArea;
+#include <memory>
 
-// The main window: a frame for test windows, composers and the exercise database window.
+class Prompter;
+class QMdiArea;
+class QMenu;
+class QSpinBox;
+class QToolButton;
+class SoundPlayer;
+class THelpForm;
+class TInfoForm;
+class TPasswordForm;
+
+// The main window: a frame for test windows, composers and the exercise database window, with the
+// menus and tool bar that start them, the options that govern tests and the interface language.
+// It owns the settings list, the options and the language for the whole run.
 class TTavoForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TTavoForm(const ProgramFolder& programFolder, QWidget* parent = nullptr);
+    // Creation: loads the settings file and sets the options and window bounds from it.
+    TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, SoundPlayer& player,
+              QWidget* parent = nullptr);
+    ~TTavoForm() override;
+
+    // The windows made once for the whole run: about window, options password form, help.
+    void CreateSingleInstances();
+    // The interface language of settings line 3, before the window is shown.
+    void ApplyStartUpLanguage();
 
     const ProgramFolder& programFolder() const { return m_programFolder; }
+    SettingsList& settings() { return m_settings; }
+    OptionsController& options() { return m_options; }
+    InterfaceLanguage& language() { return m_language; }
     QMdiArea* mdiArea() const { return m_mdiArea; }
+    QAction* action(Command command) const { return m_actions.value(command); }
+    QSpinBox* timeLimitSpinEdit() const { return m_timeLimitSpinEdit; }
+
+    // A questionnaire named on the command line, opened by the first test window.
+    void setStartFile(const QString& path) { m_startFile = path; }
+    QString takeStartFile() { return std::exchange(m_startFile, QString()); }
+
+    void PlayIfSoundOn(const QString& path) { m_options.PlayIfSoundOn(path); }
+    void showHelp(int context);
+    THelpForm* helpForm();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void buildMenus();
+    void buildToolBar();
+    QAction* addCommand(QMenu* menu, Command command, const char* objectName, int helpContext = 0);
+    QToolButton* addToolButton(Command command, const char* objectName);
+
+    void refreshOptions();
+    void refreshLanguageItems();
+    void refreshWindowMenu();
+    void arrangeMinimisedWindows();
+    void restorePlacement();
+    bool closeChildWindows();
+
+    void Timer1Timer();
+    void Language1Click();
+    void Mogelnverhindern1Click();
+
     ProgramFolder m_programFolder;
+    Prompter& m_prompter;
+    SettingsList m_settings;
+    OptionsController m_options;
+    InterfaceLanguage m_language;
     QMdiArea* m_mdiArea = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QSpinBox* m_timeLimitSpinEdit = nullptr;
+    QHash<Command, QAction*> m_actions;
+    QList<QAction*> m_childWindowActions;
+    TInfoForm* m_infoForm = nullptr;
+    TPasswordForm* m_passwordForm = nullptr;
+    std::unique_ptr<THelpForm> m_helpForm;
+    QString m_startFile;
+    bool m_firstShow = true;
 };

@@ -1,0 +1,120 @@
+#include "languages/InterfaceLanguage.h"
+
+#include "languages/LanguageFile.h"
+#include "platform/Prompter.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+
+namespace {
+
+const QString English = QStringLiteral("English");
+const QString Deutsch = QStringLiteral("Deutsch");
+
+// Qt's own dialogs (file, print, colour) follow the interface language where Qt has it.
+QString qtLanguageOf(int languageCode)
+{
+    switch (languageCode) {
+    case 3:
+        return QStringLiteral("de");
+    case 4:
+        return QStringLiteral("fr");
+    case 5:
+        return QStringLiteral("es");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+InterfaceLanguage::InterfaceLanguage(const QString& programDir, Prompter& prompter, QObject* parent)
+    : QObject(parent)
+    , m_programDir(programDir)
+    , m_prompter(prompter)
+{
+    m_fineSound = m_programDir + m_texts.text(QStringLiteral("sound:fine"));
+    m_greatSound = m_programDir + m_texts.text(QStringLiteral("sound:great"));
+}
+
+void InterfaceLanguage::applyAtStartUp(const QString& settingsLine3)
+{
+    if (settingsLine3 == Deutsch)
+        ApplyGermanTexts();
+    else
+        ApplyEnglishTexts();
+    if (settingsLine3 != English && settingsLine3 != Deutsch && !settingsLine3.isEmpty())
+        LoadLanguageFile(settingsLine3);
+}
+
+void InterfaceLanguage::ApplyEnglishTexts()
+{
+    applyBuiltIn(TextTable::Column::English, Choice::English, 2, SpellUserLanguage::English);
+}
+
+void InterfaceLanguage::ApplyGermanTexts()
+{
+    applyBuiltIn(TextTable::Column::German, Choice::German, 3, SpellUserLanguage::Own);
+}
+
+void InterfaceLanguage::applyBuiltIn(TextTable::Column column, Choice choice, int languageCode,
+                                     SpellUserLanguage spellUserLanguage)
+{
+    m_texts.applyBuiltIn(column);
+    m_choice = choice;
+    m_languageCode = languageCode;
+    m_spellUserLanguage = spellUserLanguage;
+    m_fineSound = m_programDir + m_texts.text(QStringLiteral("sound:fine"));
+    m_greatSound = m_programDir + m_texts.text(QStringLiteral("sound:great"));
+    m_settingsValue = choice == Choice::English ? English : Deutsch;
+    installQtTranslations();
+    emit changed();
+}
+
+bool InterfaceLanguage::LoadLanguageFile(const QString& path)
+{
+    const LanguageFile::Contents file = LanguageFile::Read(path);
+    if (file.status == LanguageFile::Status::Missing) {
+        m_prompter.showError(QStringLiteral("Tavo"), m_texts.slot(111) + path);
+        return false;
+    }
+    m_languageLines = file.lines;
+    if (file.status == LanguageFile::Status::Invalid) {
+        m_languageFileItemVisible = false;
+        m_prompter.showError(QStringLiteral("Tavo"), m_texts.slot(113));
+        emit changed();
+        return false;
+    }
+    m_languageFileItemVisible = true;
+    m_settingsValue = path;
+    m_languageFileName = QFileInfo(path).fileName();
+    ApplyLanguageFile();
+    return true;
+}
+
+void InterfaceLanguage::ApplyLanguageFile()
+{
+    m_texts.applyLanguageFile(m_languageLines);
+    m_choice = Choice::LanguageFile;
+    // A sound file the language names but the program folder lacks leaves the sound as it was.
+    for (const auto& [line, sound] : {std::pair{13, &m_fineSound}, std::pair{14, &m_greatSound}}) {
+        const QString path = m_programDir + m_languageLines.value(line);
+        if (QFileInfo(path).isFile())
+            *sound = path;
+    }
+    m_languageCode = LanguageFile::LanguageCodeOf(m_languageFileName);
+    m_spellUserLanguage = SpellUserLanguage::Other;
+    installQtTranslations();
+    emit changed();
+}
+
+void InterfaceLanguage::installQtTranslations()
+{
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    const QString language = qtLanguageOf(m_languageCode);
+    if (!language.isEmpty() &&
+        m_qtTranslator.load(QStringLiteral("qtbase_") + language,
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslator);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+class RandomSource;
+
+// Which question a test asks next.
+namespace QuestionChoice {
+
+struct Situation {
+    int solved = 0; // A
+    int lessonSize = 0;
+    int questionCount = 0;      // N
+    int current = -1;           // the question just asked, -1 after a skip or before the first
+    bool currentMarked = false; // the question just asked carries the order mark
+    std::function<bool(int question)> isOpen;   // the lesson has an open state for the question
+    std::function<bool(int question)> isMarked; // the question carries the order mark "C"
+};
+
+enum class Outcome { Finish, Ask, RecordError };
+
+struct Choice {
+    Outcome outcome = Outcome::Finish;
+    int question = -1;
+};
+
+// The lesson is complete: Finish. A marked question is followed by the next one while that is
+// open. Otherwise a random question is drawn and the open questions probed from it on; a drawn
+// question in a run of marked open questions gives way to the earliest of that run. When no
+// question is open although the lesson is not complete (N + 1 probes failed, or the questionnaire
+// has no question left), the training record is broken: RecordError.
+Choice ChooseNextQuestion(const Situation& situation, RandomSource& random);
+
+} // namespace QuestionChoice

@@ -1,0 +1,50 @@
+#include "test/AnswerTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using AnswerTexts::Answers;
+
+TEST(AnswerTexts, SolutionTextNamesTheAcceptedAnswers)
+{
+    const struct {
+        Answers answers;
+        const char* text;
+    } cases[] = {
+        {{"Paris", "", "", ""}, "\"Paris\""},
+        {{"Paris", "paris", "", ""}, "\"Paris\" or \"paris\""},
+        {{"A", "B", "C", ""}, "\"A\", \"C\" or \"B\""},
+        {{"A", "B", "C", "D"}, "\"A\", \"D\", \"C\" or \"B\""},
+        {{"A", "", "C", "D"}, "\"A\", \"D\", \"C\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AnswerTexts::SolutionText(c.answers), QByteArray(c.text)) << c.text;
+}
+
+TEST(AnswerTexts, TypedAnswersAreComparedWithTheAnswersShown)
+{
+    const Answers shown = {"Mount Everest", "Everest", "",
+                           "M\xFC"
+                           "nchen"};
+    const struct {
+        QByteArray typed;
+        bool caseSensitive;
+        bool accepted;
+    } cases[] = {
+        {"Everest", true, true},
+        {"everest", true, false},
+        {"EVEREST", false, true},
+        {"m\xDC"
+         "NCHEN",
+         false, true}, // the umlaut follows the code page's lower case
+        {"Everest ", true, false},
+        {"", false, false}, // never accepted, although the empty answers are equal to it
+        {"", true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AnswerTexts::IsAccepted(c.typed, shown, c.caseSensitive), c.accepted)
+            << c.typed.data() << " " << c.caseSensitive;
+}
+
+} // namespace
