@@ -11,6 +11,13 @@ struct IndentCase {
     EditorIndents editor;
 };
 
+void expectQt(const QtIndents& actual, const QtIndents& expected)
+{
+    EXPECT_DOUBLE_EQ(actual.leftMargin, expected.leftMargin);
+    EXPECT_DOUBLE_EQ(actual.textIndent, expected.textIndent);
+    EXPECT_DOUBLE_EQ(actual.rightMargin, expected.rightMargin);
+}
+
 } // namespace
 
 TEST(Indents, EachConversionMatchesTheTable)
@@ -26,18 +33,12 @@ TEST(Indents, EachConversionMatchesTheTable)
     };
     for (const IndentCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const QtIndents fromRtf = Indents::toQt(c.rtf);
-        EXPECT_DOUBLE_EQ(fromRtf.leftMargin, c.qt.leftMargin);
-        EXPECT_DOUBLE_EQ(fromRtf.textIndent, c.qt.textIndent);
-        EXPECT_DOUBLE_EQ(fromRtf.rightMargin, c.qt.rightMargin);
+        expectQt(Indents::toQt(c.rtf), c.qt);
         const RtfIndents toRtf = Indents::toRtf(c.qt);
         EXPECT_EQ(toRtf.left, c.rtf.left);
         EXPECT_EQ(toRtf.first, c.rtf.first);
         EXPECT_EQ(toRtf.right, c.rtf.right);
-        const QtIndents fromEditor = Indents::toQt(c.editor);
-        EXPECT_DOUBLE_EQ(fromEditor.leftMargin, c.qt.leftMargin);
-        EXPECT_DOUBLE_EQ(fromEditor.textIndent, c.qt.textIndent);
-        EXPECT_DOUBLE_EQ(fromEditor.rightMargin, c.qt.rightMargin);
+        expectQt(Indents::toQt(c.editor), c.qt);
         const EditorIndents toEditor = Indents::toEditor(c.qt);
         EXPECT_DOUBLE_EQ(toEditor.firstIndent, c.editor.firstIndent);
         EXPECT_DOUBLE_EQ(toEditor.leftIndent, c.editor.leftIndent);
