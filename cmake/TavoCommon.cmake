@@ -23,3 +23,17 @@ function(tavo_add_forms)
     list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
     target_sources(tavo_forms PRIVATE ${ARGN})
 endfunction()
+
+# Fuzzing (clang only, not part of the normal build): the whole build is instrumented with the
+# address and undefined-behaviour sanitizers and libFuzzer's coverage, and fuzz/ adds the fuzz
+# targets. scripts/fuzz-rtf configures such a build in build-fuzz/ and runs the RTF reader's.
+option(TAVO_FUZZ "Build the libFuzzer targets of fuzz/ with sanitizers (needs clang++)" OFF)
+if(TAVO_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "TAVO_FUZZ needs clang++ (-DCMAKE_CXX_COMPILER=clang++)")
+    endif()
+    target_compile_options(tavo_common INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+        -fno-omit-frame-pointer)
+    target_link_options(tavo_common INTERFACE -fsanitize=address,undefined)
+endif()

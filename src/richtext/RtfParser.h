@@ -1,0 +1,101 @@
+#pragma once
+
+#include "richtext/RtfCodePage.h"
+#include "richtext/RtfControlWords.h"
+#include "richtext/RtfDocumentBuilder.h"
+#include "richtext/RtfFormats.h"
+#include "richtext/RtfListTable.h"
+#include "richtext/RtfPicture.h"
+#include "richtext/RtfReaderState.h"
+#include "richtext/RtfTokenizer.h"
+
+#include <QTextCursor>
+
+#include <array>
+#include <vector>
+
+// The RTF reader's group-state machine: reads tokens, keeps a stack of group states, sends text
+// to the current destination and content to the document builder. It never fails: whatever the
+// input, it ends with the document that the input describes as far as it goes.
+class RtfParser {
+public:
+    // Groups nested deeper than this are skipped whole, content and all.
+    static constexpr int MaxDepth = 1000;
+
+    RtfParser(QByteArrayView rtf, const QTextCursor& cursor);
+
+    void run();
+
+    // \deftab of the document, twips.
+    int defaultTab() const { return m_defaultTab; }
+
+private:
+    RtfGroupState& state() { return m_groups.back(); }
+
+    void openGroup();
+    void closeGroup();
+    void endDestination(const RtfGroupState& ended);
+    void controlWord(const RtfToken& token);
+    void controlSymbol(char symbol);
+    void text(QByteArrayView bytes);
+    void hexByte(char byte);
+
+    void documentWord(const RtfControlWord& word, const RtfToken& token);
+    void fontTableWord(const RtfControlWord& word, const RtfToken& token);
+    void pictureWord(const RtfControlWord& word, const RtfToken& token);
+    void listTableWord(const RtfControlWord& word, const RtfToken& token);
+    void numberingWord(const RtfControlWord& word, const RtfToken& token);
+    void enterDestination(RtfDestination destination);
+
+    void bufferBytes(QByteArrayView bytes);
+    void flushBytes();
+    void deliver(QStringView text);
+    void appendCharacter(char32_t character);
+    int codePage() const;
+
+    void endParagraph();
+    void finishFont();
+    void finishColor();
+    const QTextCharFormat& charFormat();
+    std::optional<RtfDocumentBuilder::ListMembership>
+    listMembership(const RtfParaState& para) const;
+
+    RtfTokenizer m_tokens;
+    RtfDocumentBuilder m_builder;
+    QTextDocument* m_document;
+    std::vector<RtfGroupState> m_groups;
+    int m_excessDepth = 0;
+    bool m_ignorableNext = false;
+    bool m_done = false;
+    int m_skipCount = 0;
+
+    int m_codePage = RtfCodePage::Windows1252;
+    int m_defaultFont = 0;
+    int m_defaultTab = 720;
+    RtfDocumentTables m_tables;
+    RtfListTable m_lists;
+
+    RtfTextDecoder m_decoder;
+    QByteArray m_bytes;
+    int m_bytesCodePage = RtfCodePage::Windows1252;
+    QString m_decoded;
+
+    int m_fontNumber = 0;
+    RtfFont m_font;
+    bool m_fontPending = false;
+    std::array<int, 3> m_color{};
+    bool m_colorGiven = false;
+    RtfCellDefinition m_cell;
+    RtfPicture m_picture;
+    QString m_fieldInstruction;
+    RtfNumbering m_numbering;
+    bool m_numberingContinues = false;
+
+    struct CachedFormat {
+        RtfCharState state;
+        QTextCharFormat format;
+    };
+    std::array<CachedFormat, 8> m_formatCache;
+    std::size_t m_formatCacheUsed = 0;
+    std::size_t m_formatCacheNext = 0;
+};

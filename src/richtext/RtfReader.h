@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/FileResult.h"
+
+#include <QByteArrayView>
+
+class QTextCursor;
+class QTextDocument;
+
+// Reads the Rich Text Format into a QTextDocument.
+//
+// The reader is tolerant the way word processors are: unknown control words are skipped, text
+// of unknown destinations marked with \* is skipped, unbalanced braces and a truncated end are
+// read as far as they go, and groups nested deeper than RtfParser::MaxDepth are skipped. It
+// fails only on input that is not RTF at all: input that does not begin with "{\rtf" (after
+// blanks).
+namespace RtfReader {
+
+bool looksLikeRtf(QByteArrayView bytes);
+
+// Replaces the document's contents with the RTF document and takes its default tab width; the
+// document is then unmodified and has nothing to undo.
+FileResult read(QByteArrayView rtf, QTextDocument& document);
+
+// Inserts the RTF document at the cursor, as a paste does; the cursor ends after it.
+FileResult insert(QByteArrayView rtf, QTextCursor& cursor);
+
+} // namespace RtfReader
