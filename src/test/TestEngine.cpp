@@ -8,6 +8,7 @@
 #include "test/AnswerTexts.h"
 #include "test/QuestionChoice.h"
 #include "test/RandomSource.h"
+#include "test/ShownText.h"
 
 #include <QFileInfo>
 
@@ -143,19 +144,6 @@ void TestEngine::ChooseNextQuestion()
     }
 }
 
-QByteArray TestEngine::shownText(const QByteArray& field) const
-{
-    const Content::Classified content = Content::Classify(field, m_folders.rtfQuestions);
-    switch (content.kind) {
-    case Content::Kind::RichTextFile:
-        return m_ports.richTextPlainText ? m_ports.richTextPlainText(content.filePath) : field;
-    case Content::Kind::OtherFile:
-        return "file:rtfQuestions\\" + field;
-    default:
-        return field;
-    }
-}
-
 void TestEngine::ShowQuestion()
 {
     const int record = m_current + 1;
@@ -175,7 +163,7 @@ void TestEngine::ShowQuestion()
     prepared.freeAnswer = m_code == "4";
     for (int slot = 0; slot < 5; ++slot) {
         prepared.fields[slot] = m_questionnaire.GetField(record, Q::Question + slot);
-        prepared.shownTexts[slot] = shownText(prepared.fields[slot]);
+        prepared.shownTexts[slot] = ShownText(prepared.fields[slot], m_folders.rtfQuestions);
     }
     m_shown = prepared.shownTexts;
     for (int answer = 0; answer < 4; ++answer)

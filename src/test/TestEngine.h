@@ -27,8 +27,6 @@ public:
         Prompter& prompter;
         RandomSource& random;
         const InterfaceTexts& texts;
-        // The plain text of a rich text file, as a rich text view shows it (Windows-1252).
-        std::function<QByteArray(const QString& path)> richTextPlainText;
     };
 
     // The lesson as its set-up left it.
@@ -83,7 +81,6 @@ private:
     void end();
     void information(const QString& text);
     template <typename Box> auto box(Box&& show);
-    QByteArray shownText(const QByteArray& field) const;
     QString slot(int number) const;
 
     TQuestionnaire& m_questionnaire;

@@ -136,7 +136,7 @@ protected:
     {
         engine = std::make_unique<TestEngine>(
             questionnaire, path,
-            TestEngine::Ports{lesson, environment, view, prompter, random, texts, {}});
+            TestEngine::Ports{lesson, environment, view, prompter, random, texts});
         engine->StartTest(setUp, timeLimit);
     }
     QStringList messages() const { return prompter.script.messageTexts(); }

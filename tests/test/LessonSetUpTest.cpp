@@ -190,7 +190,7 @@ TEST_F(LessonSetUpTest, AWholeLessonIsRecorded)
     RecordingView view;
     ScriptedRandom random;
     TestEngine engine(questionnaire, QStringLiteral("/q/Geography.tve"),
-                      {lesson, environment, view, prompter, random, texts, {}});
+                      {lesson, environment, view, prompter, random, texts});
     engine.StartTest(setUp->lesson, false);
     while (!engine.ended()) {
         const int question = engine.currentQuestion();
