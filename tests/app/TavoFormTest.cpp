@@ -345,6 +345,28 @@ TEST_F(TavoFormTest, AMissingLanguageFileAtStartLeavesEnglish)
     EXPECT_EQ(form->settings().line(SettingsList::Language), QStringLiteral("English"));
 }
 
+TEST_F(TavoFormTest, TestsReadTheOptionsWhenTheyNeedThem)
+{
+    const auto form = start();
+    TestEnvironment& environment = form->testEnvironment();
+    EXPECT_TRUE(environment.caseSensitive());
+    form->action(Command::CaseSensitive)->trigger();
+    EXPECT_FALSE(environment.caseSensitive());
+    form->timeLimitSpinEdit()->setValue(7);
+    EXPECT_EQ(environment.timeLimitMinutes(), 7);
+    form->action(Command::NoExplanations)->trigger();
+    EXPECT_TRUE(environment.noExplanations());
+
+    environment.play(TestEnvironment::Sound::Wrong);
+    form->action(Command::Deutsch)->trigger();
+    environment.play(TestEnvironment::Sound::Great);
+    form->action(Command::Sound)->trigger();
+    environment.play(TestEnvironment::Sound::Ok);
+    EXPECT_EQ(player.played, (QStringList{folder.filePath(QStringLiteral("No.wav")),
+                                          folder.filePath(QStringLiteral("grossartig.wav"))}))
+        << "in German, and nothing once Sound is off";
+}
+
 TEST_F(TavoFormTest, TheStartFileIsTakenOnce)
 {
     const auto form = start();

@@ -33,6 +33,7 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     , m_prompter(prompter)
     , m_options(m_settings, programFolder.filePath(SettingsFileName), player)
     , m_language(programFolder.ProgramDir(), prompter)
+    , m_testEnvironment(m_options, m_language, programFolder.ProgramDir())
     , m_mdiArea(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("TavoForm"));

@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/OptionsController.h"
+#include "app/OptionsTestEnvironment.h"
 #include "app/SettingsList.h"
 #include "languages/InterfaceLanguage.h"
 #include "platform/ProgramFolder.h"
@@ -41,6 +42,8 @@ public:
     const ProgramFolder& programFolder() const { return m_programFolder; }
     SettingsList& settings() { return m_settings; }
     OptionsController& options() { return m_options; }
+    // What every test window reads of the options and plays of the sounds.
+    TestEnvironment& testEnvironment() { return m_testEnvironment; }
     InterfaceLanguage& language() { return m_language; }
     QMdiArea* mdiArea() const { return m_mdiArea; }
     QAction* action(Command command) const { return m_actions.value(command); }
@@ -80,6 +83,7 @@ private:
     SettingsList m_settings;
     OptionsController m_options;
     InterfaceLanguage m_language;
+    OptionsTestEnvironment m_testEnvironment;
     QMdiArea* m_mdiArea = nullptr;
     QMenu* m_windowMenu = nullptr;
     QSpinBox* m_timeLimitSpinEdit = nullptr;

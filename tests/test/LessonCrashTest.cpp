@@ -11,7 +11,7 @@ namespace {
 
 constexpr int Questions = 8;
 
-class RecordCrashTest : public RecordFixture {
+class LessonCrashTest : public RecordFixture {
 protected:
     // Checks that every lesson of the record is consistent; returns the number of answers stored.
     int checkLessons()
@@ -80,7 +80,7 @@ protected:
     }
 };
 
-TEST_F(RecordCrashTest, AKilledLessonLeavesAConsistentRecordWithEveryCommittedAnswer)
+TEST_F(LessonCrashTest, AKilledLessonLeavesAConsistentRecordWithEveryCommittedAnswer)
 {
     record->CloseTrainingRecord();
     const unsigned seed = std::random_device()();
@@ -90,7 +90,7 @@ TEST_F(RecordCrashTest, AKilledLessonLeavesAConsistentRecordWithEveryCommittedAn
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         QProcess child;
-        child.start(QStringLiteral(TAVO_RECORD_CRASH_CHILD),
+        child.start(QStringLiteral(TAVO_LESSON_CRASH_CHILD),
                     {programDir(), QString::number(Questions), QString::number(random())});
         ASSERT_TRUE(child.waitForStarted(5000));
         // Killed while it opens the record, sets up a lesson or answers, at random.

@@ -1,0 +1,150 @@
+// Lessons that never end: the crash test runs this program and kills it at a random moment. It
+// takes a test as a learner would, through the test engine on the training record: sets up or
+// continues a lesson, clicks right and wrong answers at random, skips now and then, and starts a
+// new lesson when one is finished. After every action it prints "<DatNr> <A> <F>", what the
+// engine has committed by then, so that the test knows what must survive the kill.
+//
+//     lesson_crash_child <program folder> <questions> <seed>
+
+#include "languages/InterfaceTexts.h"
+#include "platform/Prompter.h"
+#include "questionnaire/Questionnaire.h"
+#include "record/TrainingRecord.h"
+#include "test/LessonSetUp.h"
+#include "test/RandomSource.h"
+#include "test/RecordLesson.h"
+#include "test/TestEngine.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+// Every box answered as a hurried learner would: OK, Yes, the name "Kim".
+class HurriedLearner final : public Prompter {
+protected:
+    Button showMessage(Kind, const QString&, const QString&, Buttons buttons, Button) override
+    {
+        return buttons.testFlag(Button::Yes) ? Button::Yes : Button::Ok;
+    }
+    std::optional<QString> askInput(const QString&, const QString&, const QString&, Echo) override
+    {
+        return QStringLiteral("Kim");
+    }
+
+public:
+    QString openFileName(const FileDialog&) override { return {}; }
+    QString saveFileName(const FileDialog&) override { return {}; }
+    void errorBeep() override {}
+    void questionBeep() override {}
+};
+
+class EveryQuestionAgain final : public LessonChoicePort {
+public:
+    Choice chooseLesson(int) override { return {}; }
+};
+
+class QuietEnvironment final : public TestEnvironment {
+public:
+    bool caseSensitive() const override { return true; }
+    bool mixAnswers() const override { return true; }
+    bool noExplanations() const override { return true; }
+    int timeLimitMinutes() const override { return 45; }
+    void play(Sound) override {}
+};
+
+class NoWindow final : public TestView {
+public:
+    void showHeading(int) override {}
+    void showQuestion(const PreparedQuestion&) override {}
+    void showProgress(int, int, Score::GaugeColour) override {}
+    void showTime(const Clock::Elapsed&, int) override {}
+    void markAnswer(int, Mark) override {}
+    void selectTypedAnswer() override {}
+    void clearTypedAnswer() override {}
+    void showResultsTable(const QString&) override {}
+    void openExplanation(const QString&, bool) override {}
+    void closeTest() override {}
+};
+
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed) : m_generator(seed) {}
+    double real() override { return std::uniform_real_distribution<double>(0, 1)(m_generator); }
+    int integer(int n) override
+    {
+        return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_generator);
+    }
+    void reseed() override {}
+    std::mt19937& generator() { return m_generator; }
+
+private:
+    std::mt19937 m_generator;
+};
+
+TQuestionnaire questionnaireOf(int questions)
+{
+    TQuestionnaire questionnaire(
+        {TQuestionnaire::VersionLine1, "Crash", "Kim", TQuestionnaire::NormalFontName});
+    questionnaire.EnsureQuestion(questions);
+    for (int n = 1; n <= questions; ++n) {
+        questionnaire.SetField(n, TQuestionnaire::Question, "Question " + QByteArray::number(n));
+        questionnaire.SetField(n, TQuestionnaire::AnswerA, "right");
+        questionnaire.SetField(n, TQuestionnaire::AnswerB, "wrong");
+        questionnaire.SetField(n, TQuestionnaire::AnswerC, "also wrong");
+        questionnaire.SetField(n, TQuestionnaire::AnswerCode, "0");
+    }
+    return questionnaire;
+}
+
+void committed(int datNr, const LessonStore::Progress& progress)
+{
+    std::printf("%d %d %d\n", datNr, progress.solved, progress.solvedAfterMistake);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 4)
+        return 1;
+    const QString programDir = QString::fromLocal8Bit(argv[1]);
+    const int questions = std::atoi(argv[2]);
+    SeededRandom random(std::uint32_t(std::strtoul(argv[3], nullptr, 10)));
+
+    HurriedLearner prompter;
+    EveryQuestionAgain lessonChoice;
+    QuietEnvironment environment;
+    NoWindow view;
+    const InterfaceTexts texts;
+    TTrainingRecord record;
+    if (!OpenRecordForTest(record, programDir, prompter, texts))
+        return 2;
+
+    for (;;) {
+        TQuestionnaire questionnaire = questionnaireOf(questions);
+        const std::optional<LessonSetUp> setUp = SetUpLesson(
+            record, prompter, lessonChoice, texts, QStringLiteral("Crash.tve"), questions);
+        if (!setUp)
+            return 2;
+        RecordLesson lesson(record, setUp->DatNr);
+        TestEngine engine(questionnaire, QStringLiteral("/crash/Crash.tve"),
+                          {lesson, environment, view, prompter, random, texts});
+        engine.StartTest(setUp->lesson, false);
+        committed(setUp->DatNr, engine.progress());
+        while (!engine.ended()) {
+            const std::uint32_t action = random.generator()() % 8;
+            if (action == 0)
+                engine.Skip();
+            else
+                engine.CheckChoice(action < 6 ? 0 : int(action - 5)); // mostly right, else B or C
+            committed(setUp->DatNr, engine.progress());
+        }
+        if (lesson.lastError())
+            return 3;
+    }
+}
