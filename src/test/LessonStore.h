@@ -33,4 +33,7 @@ public:
     virtual bool DeleteLesson() = 0;
     // Runs `work` as one transaction: all of its writes happen, or none.
     virtual bool runAsOne(const std::function<bool()>& work) = 0;
+    // Whether a call has failed, so that "no state found" is not taken for a broken lesson when
+    // the lesson could not be read at all.
+    virtual bool failed() const = 0;
 };

@@ -27,6 +27,8 @@ qsizetype MemoryLesson::indexOf(int state) const
 
 std::optional<int> MemoryLesson::FindQuestionState(int question)
 {
+    if (m_failing)
+        return std::nullopt;
     for (const State& state : m_states) {
         if (state.open == question)
             return state.id;
@@ -36,6 +38,8 @@ std::optional<int> MemoryLesson::FindQuestionState(int question)
 
 bool MemoryLesson::MarkQuestionWrong(int state, int question)
 {
+    if (m_failing)
+        return false;
     const qsizetype index = indexOf(state);
     if (index < 0)
         return false;
@@ -45,6 +49,8 @@ bool MemoryLesson::MarkQuestionWrong(int state, int question)
 
 std::optional<LessonStore::Solved> MemoryLesson::SolveQuestionState(int state, int question)
 {
+    if (m_failing)
+        return std::nullopt;
     const qsizetype index = indexOf(state);
     if (index < 0)
         return std::nullopt;
@@ -58,18 +64,24 @@ std::optional<LessonStore::Solved> MemoryLesson::SolveQuestionState(int state, i
 
 bool MemoryLesson::SaveLessonProgress(const Progress& progress)
 {
+    if (m_failing)
+        return false;
     m_progress = progress;
     return true;
 }
 
 bool MemoryLesson::SaveLessonTime(int seconds)
 {
+    if (m_failing)
+        return false;
     m_progress.seconds = seconds;
     return true;
 }
 
 bool MemoryLesson::DropQuestionState(int state)
 {
+    if (m_failing)
+        return false;
     const qsizetype index = indexOf(state);
     if (index < 0)
         return false;
@@ -79,6 +91,8 @@ bool MemoryLesson::DropQuestionState(int state)
 
 std::optional<int> MemoryLesson::ExpireUnsolvedStates()
 {
+    if (m_failing)
+        return std::nullopt;
     int expired = 0;
     for (State& state : m_states) {
         if (state.open == Solved)
@@ -92,6 +106,8 @@ std::optional<int> MemoryLesson::ExpireUnsolvedStates()
 
 bool MemoryLesson::FinishLesson(bool scored)
 {
+    if (m_failing)
+        return false;
     m_finished = true;
     m_score = scored ? Score::Of(m_progress.solved, m_progress.solvedAfterMistake) : 0;
     return true;
@@ -99,6 +115,8 @@ bool MemoryLesson::FinishLesson(bool scored)
 
 bool MemoryLesson::DeleteLesson()
 {
+    if (m_failing)
+        return false;
     m_states.clear();
     m_deleted = true;
     return true;

@@ -36,6 +36,9 @@ public:
     bool FinishLesson(bool scored) override;
     bool DeleteLesson() override;
     bool runAsOne(const std::function<bool()>& work) override;
+    bool failed() const override { return m_failing; }
+    // Every call fails from now on, as a lesson whose store has gone away.
+    void failFromNowOn() { m_failing = true; }
 
 private:
     qsizetype indexOf(int state) const;
@@ -46,4 +49,5 @@ private:
     bool m_finished = false;
     int m_score = 0;
     bool m_deleted = false;
+    bool m_failing = false;
 };

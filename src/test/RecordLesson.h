@@ -26,6 +26,7 @@ public:
     bool FinishLesson(bool scored) override;
     bool DeleteLesson() override;
     bool runAsOne(const std::function<bool()>& work) override;
+    bool failed() const override { return m_lastError.has_value(); }
 
 private:
     bool succeeded(const RecordStatus& status);

@@ -105,7 +105,12 @@ void TestEngine::StartTest(const Lesson& lesson, bool timeLimit)
         return;
     }
     const bool firstIsMarked = m_questionnaire.GetField(1, Q::OrderMark) == "C";
-    if (firstIsMarked && m_ports.lesson.FindQuestionState(0)) {
+    const bool firstIsOpen = firstIsMarked && m_ports.lesson.FindQuestionState(0).has_value();
+    if (m_ports.lesson.failed()) {
+        StoreFailed();
+        return;
+    }
+    if (firstIsOpen) {
         m_current = 0;
     } else {
         m_current = -1;
@@ -131,6 +136,10 @@ void TestEngine::ChooseNextQuestion()
     };
     const QuestionChoice::Choice choice =
         QuestionChoice::ChooseNextQuestion(situation, m_ports.random);
+    if (m_ports.lesson.failed()) {
+        StoreFailed();
+        return;
+    }
     switch (choice.outcome) {
     case QuestionChoice::Outcome::Finish:
         FinishTest();
@@ -219,7 +228,7 @@ void TestEngine::markWrong()
 {
     const std::optional<int> state = m_ports.lesson.FindQuestionState(m_current);
     // A state that is no longer there (the time ran out meanwhile) is no error.
-    if (state && !m_ports.lesson.MarkQuestionWrong(*state, m_current))
+    if ((state && !m_ports.lesson.MarkQuestionWrong(*state, m_current)) || m_ports.lesson.failed())
         StoreFailed();
 }
 
@@ -357,7 +366,7 @@ bool TestEngine::RecordSolved()
     });
     if (written)
         return true;
-    if (!found)
+    if (!found && !m_ports.lesson.failed())
         RecordError();
     else
         StoreFailed();

@@ -272,6 +272,41 @@ TEST_F(EngineTest, ABrokenRecordIsDeletedOnlyOnOk)
     }
 }
 
+// A lesson that cannot be read is no broken lesson: it is reported and kept, never deleted.
+TEST_F(EngineTest, ALessonThatCannotBeReadEndsTheTestAndIsKept)
+{
+    const struct {
+        const char* name;
+        std::function<void(TestEngine&)> act;
+    } cases[] = {
+        {"solving",
+         [](TestEngine& engine) {
+             engine.CheckChoice(0);
+         }},
+        {"a wrong answer",
+         [](TestEngine& engine) {
+             engine.CheckChoice(1);
+         }},
+        {"skipping",
+         [](TestEngine& engine) {
+             engine.Skip();
+         }},
+    };
+    for (const auto& c : cases) {
+        prompter.script = ScriptedPrompter();
+        prompter.script.thenAnswer(Button::Ok);
+        start({Paris, Rome});
+        lesson.failFromNowOn();
+        c.act(*engine);
+        EXPECT_TRUE(engine->ended()) << c.name;
+        EXPECT_FALSE(lesson.deleted()) << c.name;
+        EXPECT_EQ(messages(), QStringList{QStringLiteral(
+                                  "The training record could not be written, so this test cannot "
+                                  "go on. The answers given so far are kept.")})
+            << c.name;
+    }
+}
+
 TEST_F(EngineTest, ExplanationsAreOfferedUnlessSwitchedOff)
 {
     Record explained = Paris;
