@@ -1,8 +1,8 @@
 #include "app/forms/SplashForm.h"
 #include "app/forms/TavoForm.h"
+#include "platform/ModuleSoundPlayer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/forms/QtPrompter.h"
-#include "platform/forms/QtSoundPlayer.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    QtSoundPlayer player;
+    ModuleSoundPlayer player(QApplication::applicationDirPath() + QStringLiteral("/tavo_sound"));
     TTavoForm mainWindow(programFolder, prompter, player);
     mainWindow.CreateSingleInstances();
     mainWindow.ApplyStartUpLanguage();

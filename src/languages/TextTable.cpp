@@ -7,6 +7,8 @@ namespace {
 // "\r\n" stands for a line break and "\\" for a backslash.
 QString unescape(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\\')))
+        return text;
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

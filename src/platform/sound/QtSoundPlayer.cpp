@@ -1,4 +1,4 @@
-#include "platform/forms/QtSoundPlayer.h"
+#include "platform/sound/QtSoundPlayer.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -10,4 +10,10 @@ void QtSoundPlayer::play(const QString& path)
         return;
     m_effect.setSource(QUrl::fromLocalFile(path));
     m_effect.play();
+}
+
+// The entry of the sound module.
+extern "C" Q_DECL_EXPORT SoundPlayer* tavo_createSoundPlayer()
+{
+    return new QtSoundPlayer;
 }
