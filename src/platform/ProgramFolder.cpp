@@ -74,8 +74,8 @@ FileResult ProgramFolder::seedCopy(const QString& installedDir, const QString& p
             QDir(perUserDir).filePath(installed.relativeFilePath(entry.filePath()));
         if (entry.isDir())
             made = makeFolder(target);
-        else if (entry.canonicalFilePath() != executable && !QFileInfo::exists(target) &&
-                 !QFile::copy(entry.filePath(), target))
+        else if (entry.canonicalFilePath() != executable && entry.suffix() != QLatin1String("so") &&
+                 !QFileInfo::exists(target) && !QFile::copy(entry.filePath(), target))
             made = FileResult::failure(QStringLiteral("Could not copy %1").arg(entry.filePath()));
     }
     return made;

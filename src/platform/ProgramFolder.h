@@ -37,7 +37,8 @@ public:
     // shown without the temporary folder, nor a lesson recorded without Score/.
     FileResult ensureRuntimeFolders() const;
 
-    // Copies the files of `installedDir` that `perUserDir` lacks, the executable excepted.
+    // Copies the files of `installedDir` that `perUserDir` lacks; the executable and its modules
+    // stay where they are installed.
     static FileResult seedCopy(const QString& installedDir, const QString& perUserDir);
 
 private:

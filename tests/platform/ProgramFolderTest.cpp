@@ -31,6 +31,8 @@ TEST_F(ProgramFolderTest, IsTheExecutablesFolderWhenItCanBeWritten)
 TEST_F(ProgramFolderTest, IsAPerUserCopySeededOnceWhenItCannotBeWritten)
 {
     Fixtures::writeFile(at(QStringLiteral("install/ok.wav")), "RIFF");
+    Fixtures::writeFile(at(QStringLiteral("install/tavo_sound.so")), "\x7F"
+                                                                     "ELF");
     Fixtures::writeFile(at(QStringLiteral("install/Tavo Files/Geography.tve")), "questions");
     const auto readOnly = [](const QString&) {
         return false;
@@ -43,6 +45,8 @@ TEST_F(ProgramFolderTest, IsAPerUserCopySeededOnceWhenItCannotBeWritten)
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), QByteArray("questions"));
     EXPECT_TRUE(QFileInfo::exists(at(QStringLiteral("user/ok.wav"))));
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("user/tavo_sound.so"))))
+        << "modules are loaded from beside the executable";
 
     // What the user changed in the copy is never overwritten by a later start.
     Fixtures::writeFile(at(QStringLiteral("user/ok.wav")), "mine");

@@ -51,7 +51,8 @@ int main(int argc, char* argv[])
     }
     static const QStringList Targets = {QStringLiteral("rtf"), QStringLiteral("html"),
                                         QStringLiteral("text"), QStringLiteral("none")};
-    if (arguments.size() != 1 || !Targets.contains(to))
+    // "--help" and other options are no file names.
+    if (arguments.size() != 1 || !Targets.contains(to) || arguments.first().startsWith(u'-'))
         return usage();
 
     QTextDocument document;
