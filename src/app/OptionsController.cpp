@@ -107,7 +107,7 @@ void OptionsController::Mogelnverhindern1Click(PasswordPort& form, Prompter& pro
     m_states.writeOnPreventCheating(m_settings);
     const FileResult saved = m_settings.Save(m_settingsPath);
     if (!saved.ok()) {
-        prompter.message(Prompter::Kind::Warning, QStringLiteral("Tavo"),
+        prompter.message(Prompter::Kind::Warning, Prompter::ProgramCaption(),
                          texts.text(QStringLiteral("TTavoForm.SettingsNotSaved.message")) +
                              m_settingsPath + QStringLiteral(" (") + saved.error() +
                              QLatin1Char(')'));

@@ -21,14 +21,14 @@ PasswordDecision AskPassword(const QString& stored, PasswordPort& form, Prompter
 
     if (settingNewPassword) {
         if (entry.password != entry.repeat) {
-            prompter.showError(QStringLiteral("Tavo"), texts.slot(DifferentEntriesSlot));
+            prompter.showError(Prompter::ProgramCaption(), texts.slot(DifferentEntriesSlot));
             return {false, stored};
         }
         return {true, entry.password.isEmpty() ? QString() : OptionsPassword::hash(entry.password)};
     }
 
     if (!OptionsPassword::matches(entry.password, stored)) {
-        prompter.showError(QStringLiteral("Tavo"), texts.slot(AuthorisationDeniedSlot));
+        prompter.showError(Prompter::ProgramCaption(), texts.slot(AuthorisationDeniedSlot));
         return {false, stored};
     }
     return {true,

@@ -1,3 +1,4 @@
+#include "app/forms/ProgramIdentity.h"
 #include "app/forms/SplashForm.h"
 #include "app/forms/TavoForm.h"
 #include "platform/ModuleSoundPlayer.h"
@@ -10,7 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tavo"));
+    QApplication::setApplicationName(ProgramIdentity::name());
     QApplication::setApplicationVersion(QStringLiteral(TAVO_VERSION_TEXT));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavo.png")));
 
@@ -23,7 +24,7 @@ int main(int argc, char* argv[])
     const FileResult folders = programFolder.ensureRuntimeFolders();
     if (!folders.ok()) {
         splash.reset();
-        prompter.showError(QStringLiteral("Tavo"), folders.error());
+        prompter.showError(Prompter::ProgramCaption(), folders.error());
         return 1;
     }
 

@@ -34,6 +34,11 @@ InterfaceLanguage::InterfaceLanguage(const QString& programDir, Prompter& prompt
     , m_programDir(programDir)
     , m_prompter(prompter)
 {
+    useBuiltInSounds();
+}
+
+void InterfaceLanguage::useBuiltInSounds()
+{
     m_fineSound = m_programDir + m_texts.text(QStringLiteral("sound:fine"));
     m_greatSound = m_programDir + m_texts.text(QStringLiteral("sound:great"));
 }
@@ -65,8 +70,7 @@ void InterfaceLanguage::applyBuiltIn(TextTable::Column column, Choice choice, in
     m_choice = choice;
     m_languageCode = languageCode;
     m_spellUserLanguage = spellUserLanguage;
-    m_fineSound = m_programDir + m_texts.text(QStringLiteral("sound:fine"));
-    m_greatSound = m_programDir + m_texts.text(QStringLiteral("sound:great"));
+    useBuiltInSounds();
     m_settingsValue = choice == Choice::English ? English : Deutsch;
     installQtTranslations();
     emit changed();
@@ -76,13 +80,13 @@ bool InterfaceLanguage::LoadLanguageFile(const QString& path)
 {
     const LanguageFile::Contents file = LanguageFile::Read(path);
     if (file.status == LanguageFile::Status::Missing) {
-        m_prompter.showError(QStringLiteral("Tavo"), m_texts.slot(111) + path);
+        m_prompter.showError(Prompter::ProgramCaption(), m_texts.slot(111) + path);
         return false;
     }
     m_languageLines = file.lines;
     if (file.status == LanguageFile::Status::Invalid) {
         m_languageFileItemVisible = false;
-        m_prompter.showError(QStringLiteral("Tavo"), m_texts.slot(113));
+        m_prompter.showError(Prompter::ProgramCaption(), m_texts.slot(113));
         emit changed();
         return false;
     }

@@ -61,6 +61,7 @@ private:
     void applyBuiltIn(TextTable::Column column, Choice choice, int languageCode,
                       SpellUserLanguage spellUserLanguage);
     void installQtTranslations();
+    void useBuiltInSounds();
 
     QString m_programDir;
     Prompter& m_prompter;

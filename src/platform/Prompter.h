@@ -36,6 +36,9 @@ public:
         QString defaultExtension; // without dot; added to a name typed without extension
     };
 
+    // The caption of the program's own message boxes.
+    static QString ProgramCaption() { return QStringLiteral("Tavo"); }
+
     virtual ~Prompter() = default;
 
     // Shows a box with `buttons` and returns the button chosen; closing the box by Escape or by

@@ -12,7 +12,6 @@ constexpr int PlayerSlot = 85;
 constexpr int NameSlot = 86;
 constexpr int WelcomeSlot = 87;
 const QString AnonymousLearner = QStringLiteral("XXX");
-const QString Caption = QStringLiteral("Tavo");
 
 // The states of a new lesson, all written in one transaction so that a lesson never exists
 // without the states it asks.
@@ -76,7 +75,7 @@ bool OpenRecordForTest(TTrainingRecord& record, const QString& programDir, Promp
 {
     const RecordStatus opened = record.OpenTrainingRecord(programDir);
     if (!opened.ok())
-        prompter.showError(Caption, RecordErrorMessage(opened.error(), texts));
+        prompter.showError(Prompter::ProgramCaption(), RecordErrorMessage(opened.error(), texts));
     return opened.ok();
 }
 
@@ -85,7 +84,7 @@ std::optional<LessonSetUp> SetUpLesson(TTrainingRecord& record, Prompter& prompt
                                        const QString& Datei, int questionCount)
 {
     const auto failed = [&](const RecordError& error) {
-        prompter.showError(Caption, RecordErrorMessage(error, texts));
+        prompter.showError(Prompter::ProgramCaption(), RecordErrorMessage(error, texts));
         return std::nullopt;
     };
 
@@ -103,7 +102,7 @@ std::optional<LessonSetUp> SetUpLesson(TTrainingRecord& record, Prompter& prompt
         return failed(unfinished.error());
     if (unfinished.value()) {
         const Lesson& lesson = *unfinished.value();
-        prompter.message(Prompter::Kind::Information, Caption,
+        prompter.message(Prompter::Kind::Information, Prompter::ProgramCaption(),
                          texts.slot(WelcomeSlot) +
                              QLocale().toString(lesson.Datum, QLocale::ShortFormat));
         const RecordResult<LessonCounters> counters = record.ResumeLesson(lesson.DatNr);

@@ -25,8 +25,6 @@ constexpr int CongratulationSlot = 92;
 constexpr int YesSlot = 93;
 constexpr int IsCorrectSlot = 94;
 
-const QString Caption = QStringLiteral("Tavo");
-
 using Q = TQuestionnaire;
 
 } // namespace
@@ -44,7 +42,7 @@ bool TestEngine::AcceptQuestionnaire(TQuestionnaire& questionnaire, Prompter& pr
 {
     if (questionnaire.HasValidVersionLine())
         return true;
-    prompter.showError(Caption, texts.slot(InvalidQuestionnaireSlot));
+    prompter.showError(Prompter::ProgramCaption(), texts.slot(InvalidQuestionnaireSlot));
     questionnaire.clear();
     return false;
 }
@@ -68,7 +66,10 @@ template <typename Box> auto TestEngine::box(Box&& show)
 
 void TestEngine::information(const QString& text)
 {
-    box([&] { return m_ports.prompter.message(Prompter::Kind::Information, Caption, text); });
+    box([&] {
+        return m_ports.prompter.message(Prompter::Kind::Information, Prompter::ProgramCaption(),
+                                        text);
+    });
 }
 
 void TestEngine::end()
@@ -98,7 +99,7 @@ void TestEngine::StartTest(const Lesson& lesson, bool timeLimit)
                     : 0);
     if (m_size == 0) {
         box([&] {
-            m_ports.prompter.showError(Caption, slot(NoQuestionSlot));
+            m_ports.prompter.showError(Prompter::ProgramCaption(), slot(NoQuestionSlot));
             return true;
         });
         end();
@@ -194,7 +195,7 @@ void TestEngine::RemoveEmptyQuestion()
 {
     if (m_size == 1) {
         box([&] {
-            m_ports.prompter.showError(Caption, slot(NoQuestionSlot));
+            m_ports.prompter.showError(Prompter::ProgramCaption(), slot(NoQuestionSlot));
             return true;
         });
         end();
@@ -202,7 +203,7 @@ void TestEngine::RemoveEmptyQuestion()
     }
     box([&] {
         m_ports.prompter.errorBeep();
-        return m_ports.prompter.message(Prompter::Kind::Information, Caption,
+        return m_ports.prompter.message(Prompter::Kind::Information, Prompter::ProgramCaption(),
                                         slot(EmptyQuestionSlot));
     });
     if (m_ended)
@@ -445,7 +446,8 @@ void TestEngine::OfferExplanation()
 {
     if (m_explanationFile.isEmpty() || m_ports.environment.noExplanations())
         return;
-    const bool wanted = box([&] { return m_ports.prompter.confirm(Caption, slot(KnowMoreSlot)); });
+    const bool wanted = box(
+        [&] { return m_ports.prompter.confirm(Prompter::ProgramCaption(), slot(KnowMoreSlot)); });
     if (!wanted || m_ended)
         return;
     const QString path = Content::FindExplanationFile(m_explanationFile, m_folders);
@@ -460,9 +462,9 @@ void TestEngine::RecordError()
     m_clockRunning = false;
     const Prompter::Button answer = box([&] {
         m_ports.prompter.errorBeep();
-        return m_ports.prompter.message(Prompter::Kind::Error, Caption, slot(RecordErrorSlot),
-                                        Prompter::Button::Ok | Prompter::Button::Cancel,
-                                        Prompter::Button::Ok);
+        return m_ports.prompter.message(
+            Prompter::Kind::Error, Prompter::ProgramCaption(), slot(RecordErrorSlot),
+            Prompter::Button::Ok | Prompter::Button::Cancel, Prompter::Button::Ok);
     });
     if (answer == Prompter::Button::Ok)
         m_ports.lesson.DeleteLesson();
@@ -474,7 +476,8 @@ void TestEngine::StoreFailed()
     m_clockRunning = false;
     box([&] {
         m_ports.prompter.showError(
-            Caption, m_ports.texts.text(QStringLiteral("TTavoMainForm.RecordNotWritten.message")));
+            Prompter::ProgramCaption(),
+            m_ports.texts.text(QStringLiteral("TTavoMainForm.RecordNotWritten.message")));
         return true;
     });
     end();

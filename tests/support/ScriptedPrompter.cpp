@@ -44,6 +44,8 @@ Prompter::Button ScriptedPrompter::showMessage(Kind kind, const QString& caption
                                                Button defaultButton)
 {
     m_prompts.append({Type::Message, kind, caption, text, buttons, {}});
+    if (whileNextBoxOpen)
+        std::exchange(whileNextBoxOpen, nullptr)();
     if (buttons == Button::Ok)
         return Button::Ok;
     if (const std::optional<Button> answer = take<Button>(text)) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <variant>
 
 // A Prompter for tests: answers each box from a script given beforehand and records every prompt,
@@ -35,6 +36,9 @@ public:
     // Prompts that found no fitting answer in the script; they were answered as if cancelled.
     const QStringList& unscripted() const { return m_unscripted; }
     qsizetype unusedAnswers() const { return qsizetype(m_script.size()); }
+
+    // Runs once, inside the next message box, while it is open (time that passes meanwhile).
+    std::function<void()> whileNextBoxOpen;
 
     QString openFileName(const FileDialog& dialog) override;
     QString saveFileName(const FileDialog& dialog) override;

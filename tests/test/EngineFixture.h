@@ -70,30 +70,6 @@ public:
     QList<Sound> sounds;
 };
 
-// A Prompter that answers from a script and can let time pass while a box is open.
-class TimedPrompter final : public Prompter {
-public:
-    Button showMessage(Kind kind, const QString& caption, const QString& text, Buttons buttons,
-                       Button defaultButton) override
-    {
-        if (whileBoxOpen)
-            std::exchange(whileBoxOpen, nullptr)();
-        return script.message(kind, caption, text, buttons, defaultButton);
-    }
-    std::optional<QString> askInput(const QString& caption, const QString& label,
-                                    const QString& initial, Echo echo) override
-    {
-        return script.input(caption, label, initial, echo);
-    }
-    QString openFileName(const FileDialog& dialog) override { return script.openFileName(dialog); }
-    QString saveFileName(const FileDialog& dialog) override { return script.saveFileName(dialog); }
-    void errorBeep() override { script.errorBeep(); }
-    void questionBeep() override { script.questionBeep(); }
-
-    ScriptedPrompter script;
-    std::function<void()> whileBoxOpen; // runs once, inside the next box
-};
-
 // One record: question, answers A to D, code, order mark, answer text, hint, explanation file.
 struct Record {
     QByteArray question;
@@ -139,14 +115,14 @@ protected:
             TestEngine::Ports{lesson, environment, view, prompter, random, texts});
         engine->StartTest(setUp, timeLimit);
     }
-    QStringList messages() const { return prompter.script.messageTexts(); }
+    QStringList messages() const { return prompter.messageTexts(); }
 
     QString path = QStringLiteral("/tmp/Tavo Files/Capitals.tve");
     TQuestionnaire questionnaire;
     MemoryLesson lesson;
     FakeEnvironment environment;
     RecordingView view;
-    TimedPrompter prompter;
+    ScriptedPrompter prompter;
     ScriptedRandom random;
     InterfaceTexts texts;
     std::unique_ptr<TestEngine> engine;

@@ -44,7 +44,7 @@ TEST_F(EngineTest, OnlyAValidQuestionnaireIsTested)
         EXPECT_EQ(candidate.lineCount() == 0, !accepted);
     }
     EXPECT_EQ(messages(), QStringList{QStringLiteral("This is no valid questionnaire!")});
-    EXPECT_EQ(prompter.script.prompts().first().type, ScriptedPrompter::Type::ErrorBeep);
+    EXPECT_EQ(prompter.prompts().first().type, ScriptedPrompter::Type::ErrorBeep);
 }
 
 TEST_F(EngineTest, AnswersCAndDAreOfferedWhenTheyShowAText)
@@ -121,7 +121,7 @@ TEST_F(EngineTest, TypedAnswers)
           QStringLiteral("8849 m.")}},
     };
     for (const auto& c : cases) {
-        prompter.script = ScriptedPrompter();
+        prompter = ScriptedPrompter();
         environment.caseSensitiveOn = c.caseSensitive;
         start({c.record, Paris});
         ASSERT_TRUE(view.shown.last().freeAnswer);
@@ -203,7 +203,7 @@ TEST_F(EngineTest, ATestThatEndsWhileABoxIsOpenClosesAfterTheBox)
     withHint.hint = "On the Seine.";
     start({withHint, Rome}, true);
     int closedWhileOpen = -1;
-    prompter.whileBoxOpen = [&] {
+    prompter.whileNextBoxOpen = [&] {
         for (int second = 0; second < 60; ++second)
             engine->Tick();
         closedWhileOpen = view.closed;
@@ -220,7 +220,7 @@ TEST_F(EngineTest, TheShowAnswerBoxOutlivedByTheTest)
 {
     environment.minutes = 1;
     start({Everest, Paris}, true);
-    prompter.whileBoxOpen = [&] {
+    prompter.whileNextBoxOpen = [&] {
         for (int second = 0; second < 60; ++second)
             engine->Tick();
     };
@@ -259,8 +259,8 @@ TEST_F(EngineTest, AnEmptyQuestionAloneEndsTheTest)
 TEST_F(EngineTest, ABrokenRecordIsDeletedOnlyOnOk)
 {
     for (const Button answer : {Button::Ok, Button::Cancel}) {
-        prompter.script = ScriptedPrompter();
-        prompter.script.thenAnswer(answer);
+        prompter = ScriptedPrompter();
+        prompter.thenAnswer(answer);
         questionnaire = questionnaireOf({Paris, Rome});
         lesson = MemoryLesson(); // no open state, yet nothing solved
         startLesson({{}, 2, false});
@@ -293,8 +293,8 @@ TEST_F(EngineTest, ALessonThatCannotBeReadEndsTheTestAndIsKept)
          }},
     };
     for (const auto& c : cases) {
-        prompter.script = ScriptedPrompter();
-        prompter.script.thenAnswer(Button::Ok);
+        prompter = ScriptedPrompter();
+        prompter.thenAnswer(Button::Ok);
         start({Paris, Rome});
         lesson.failFromNowOn();
         c.act(*engine);
@@ -312,15 +312,15 @@ TEST_F(EngineTest, ExplanationsAreOfferedUnlessSwitchedOff)
     Record explained = Paris;
     explained.explanation = "France.rtf";
     for (const bool noExplanations : {false, true}) {
-        prompter.script = ScriptedPrompter();
-        prompter.script.thenAnswer(Button::Yes);
+        prompter = ScriptedPrompter();
+        prompter.thenAnswer(Button::Yes);
         environment.noExplanationsOn = noExplanations;
         view.explanations.clear();
         start({explained, Rome});
         engine->CheckChoice(0);
         if (noExplanations) {
             EXPECT_TRUE(view.explanations.isEmpty());
-            EXPECT_EQ(prompter.script.unusedAnswers(), 1);
+            EXPECT_EQ(prompter.unusedAnswers(), 1);
         } else {
             ASSERT_EQ(view.explanations.size(), 1);
             EXPECT_EQ(view.explanations.first().first,
@@ -343,6 +343,18 @@ TEST_F(EngineTest, SkippingKeepsTheQuestionOpenAndTheTime)
     EXPECT_TRUE(lesson.FindQuestionState(skipped).has_value());
     EXPECT_EQ(engine->currentQuestion(), skipped);
     EXPECT_EQ(view.shown.size(), 2);
+}
+
+TEST_F(EngineTest, AWindowClosedDuringALessonKeepsItsTime)
+{
+    start({Paris, Rome});
+    for (int second = 0; second < 5; ++second)
+        engine->Tick();
+    engine->Leave();
+    EXPECT_EQ(lesson.progress().seconds, 5);
+    EXPECT_FALSE(lesson.finished());
+    engine->Tick();
+    EXPECT_EQ(engine->progress().seconds, 5) << "the clock stops with the window";
 }
 
 TEST_F(EngineTest, TheSolvedSoundFollowsTheScore)

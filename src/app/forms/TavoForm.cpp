@@ -5,6 +5,7 @@
 #include "app/forms/HelpForm.h"
 #include "app/forms/InfoForm.h"
 #include "app/forms/PasswordForm.h"
+#include "app/forms/ProgramIdentity.h"
 #include "languages/forms/WindowTexts.h"
 #include "platform/Prompter.h"
 
@@ -37,7 +38,7 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     , m_mdiArea(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("TavoForm"));
-    setWindowTitle(QStringLiteral("Tavo"));
+    setWindowTitle(ProgramIdentity::name());
     setWindowIcon(QIcon(QStringLiteral(":/icons/tavo.png")));
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdiArea);
