@@ -305,13 +305,18 @@ void TestEngine::Skip()
         StoreFailed();
         return;
     }
-    for (int answer = 0; answer < 4; ++answer)
-        m_ports.view.markAnswer(answer, TestView::Mark::Normal);
+    resetAnswerButtons();
     m_current = -1;
     m_markedQuestion = false;
     ChooseNextQuestion();
     if (!m_ended)
         ShowQuestion();
+}
+
+void TestEngine::resetAnswerButtons()
+{
+    for (int answer = 0; answer < 4; ++answer)
+        m_ports.view.markAnswer(answer, TestView::Mark::Normal);
 }
 
 void TestEngine::QuestionSolved(const QString& message, const QString& secondMessage)
@@ -326,8 +331,7 @@ void TestEngine::QuestionSolved(const QString& message, const QString& secondMes
     m_ports.environment.play(sound == Score::SolvedSound::Ok     ? TestEnvironment::Sound::Ok
                              : sound == Score::SolvedSound::Fine ? TestEnvironment::Sound::Fine
                                                                  : TestEnvironment::Sound::Great);
-    for (int answer = 0; answer < 4; ++answer)
-        m_ports.view.markAnswer(answer, TestView::Mark::Normal);
+    resetAnswerButtons();
 
     information(message);
     if (m_ended)

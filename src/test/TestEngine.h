@@ -78,6 +78,7 @@ private:
     void RecordError();
     void StoreFailed();
     void markWrong();
+    void resetAnswerButtons();
     void end();
     void information(const QString& text);
     template <typename Box> auto box(Box&& show);
