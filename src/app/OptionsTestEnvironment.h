@@ -1,6 +1,6 @@
 #pragma once
 
-#include "test/TestPorts.h"
+#include "lesson/TestPorts.h"
 
 #include <QString>
 

@@ -29,10 +29,12 @@
 //     NameNr  INTEGER NOT NULL       the learner entry (Namen.NameNr)
 //     Datum   CHAR(19) NOT NULL      local date and time of the start or last resumption,
 //                                    "yyyy-MM-dd HH:mm:ss", so that it sorts as text
-//     Score   INTEGER NOT NULL       per cent, (A - F) * 100 / A of a finished scored lesson, else
-//     0 Zeit    INTEGER NOT NULL       seconds spent A       INTEGER NOT NULL       questions
-//     solved F       INTEGER NOT NULL       questions solved after a wrong answer fertig  INTEGER
-//     NOT NULL       1 finished, 0 not
+//     Score   INTEGER NOT NULL       per cent of a finished scored lesson, (A - F) * 100 / A;
+//                                    0 for any other lesson
+//     Zeit    INTEGER NOT NULL       seconds spent
+//     A       INTEGER NOT NULL       questions solved
+//     F       INTEGER NOT NULL       questions solved after a wrong answer
+//     fertig  INTEGER NOT NULL       1 finished, 0 not
 //   Values are not limited to 16 bits: a Zeit over 32,767 seconds is kept as it is.
 //   Indexes: NameNr, Datum, Score, Zeit, ScoreZeit (Score, Zeit), fertig, and Rangliste
 //   (NameNr, Score, Zeit, Datum), which answers the ranking of a questionnaire from the index

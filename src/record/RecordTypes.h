@@ -22,7 +22,7 @@ struct LearnerLookup {
 };
 
 // One lesson: one run through a questionnaire.
-struct Lesson {
+struct LessonRow {
     int DatNr = 0;
     int NameNr = 0;
     QDateTime Datum; // local time, to the second
@@ -58,7 +58,7 @@ struct QuestionState {
 
 // What SolveQuestionState did to the state.
 enum class SolveOutcome {
-    Solved,  // answered right at once: the state is deleted
+    Removed, // answered right at once: the state is deleted
     Mistake, // answered wrongly before: the state became a mistake record (the caller raises F)
 };
 

@@ -55,13 +55,13 @@ public:
     RecordStatus DeleteLearner(int NameNr);
 
     // Lessons.
-    RecordResult<std::optional<Lesson>> FindUnfinishedLesson(int NameNr);
+    RecordResult<std::optional<LessonRow>> FindUnfinishedLesson(int NameNr);
     RecordResult<LessonCounters> ResumeLesson(int DatNr); // Missing when the lesson is gone
     RecordResult<int> StartLesson(int NameNr);
     RecordStatus SaveLessonProgress(int DatNr, const LessonProgress& progress);
     RecordStatus FinishLesson(int DatNr, bool scored);
-    RecordResult<QList<Lesson>> ListLessons(int NameNr);
-    RecordResult<QList<Lesson>> ListRepeatableLessons(int NameNr);
+    RecordResult<QList<LessonRow>> ListLessons(int NameNr);
+    RecordResult<QList<LessonRow>> ListRepeatableLessons(int NameNr);
     RecordStatus DeleteLesson(int DatNr);
     RecordResult<QList<RankedRow>> RankedResults(const QString& Datei);
 
@@ -92,7 +92,7 @@ private:
     // or the key of the row it inserted.
     RecordResult<int> writeRows(const QString& sql, const QVariantList& values);
     RecordResult<int> insertRow(const QString& sql, const QVariantList& values);
-    RecordResult<QList<Lesson>> lessons(const QString& sql, const QVariantList& values);
+    RecordResult<QList<LessonRow>> lessons(const QString& sql, const QVariantList& values);
     // Runs `body` as one transaction of its own, or as part of the one that is open.
     RecordStatus write(const std::function<RecordStatus()>& body);
 

@@ -9,16 +9,16 @@ namespace {
 
 const QString LessonColumns = QStringLiteral("DatNr, NameNr, Datum, Score, Zeit, A, F, fertig");
 
-Lesson lessonOf(const QSqlQuery& query)
+LessonRow lessonOf(const QSqlQuery& query)
 {
-    return Lesson{query.value(0).toInt(),
-                  query.value(1).toInt(),
-                  RecordText::datumFromText(query.value(2).toString()),
-                  query.value(3).toInt(),
-                  query.value(4).toInt(),
-                  query.value(5).toInt(),
-                  query.value(6).toInt(),
-                  query.value(7).toInt() != 0};
+    return LessonRow{query.value(0).toInt(),
+                     query.value(1).toInt(),
+                     RecordText::datumFromText(query.value(2).toString()),
+                     query.value(3).toInt(),
+                     query.value(4).toInt(),
+                     query.value(5).toInt(),
+                     query.value(6).toInt(),
+                     query.value(7).toInt() != 0};
 }
 
 RecordError missing(const QString& what)
@@ -33,20 +33,21 @@ std::optional<int> optionalInt(const QVariant& value)
 
 } // namespace
 
-RecordResult<QList<Lesson>> TTrainingRecord::lessons(const QString& sql, const QVariantList& values)
+RecordResult<QList<LessonRow>> TTrainingRecord::lessons(const QString& sql,
+                                                        const QVariantList& values)
 {
     const auto ran = run(sql, values);
     if (!ran.ok())
         return ran.error();
     QSqlQuery& query = **ran;
-    QList<Lesson> found;
+    QList<LessonRow> found;
     while (query.next())
         found.append(lessonOf(query));
     query.finish();
     return found;
 }
 
-RecordResult<std::optional<Lesson>> TTrainingRecord::FindUnfinishedLesson(int NameNr)
+RecordResult<std::optional<LessonRow>> TTrainingRecord::FindUnfinishedLesson(int NameNr)
 {
     const auto found = lessons(QStringLiteral("SELECT ") + LessonColumns +
                                    QStringLiteral(" FROM Dat WHERE NameNr = ? AND fertig = ? "
@@ -54,7 +55,7 @@ RecordResult<std::optional<Lesson>> TTrainingRecord::FindUnfinishedLesson(int Na
                                {NameNr, 0});
     if (!found.ok())
         return found.error();
-    return found->isEmpty() ? std::nullopt : std::optional<Lesson>(found->first());
+    return found->isEmpty() ? std::nullopt : std::optional<LessonRow>(found->first());
 }
 
 RecordResult<LessonCounters> TTrainingRecord::ResumeLesson(int DatNr)
@@ -120,14 +121,14 @@ RecordStatus TTrainingRecord::FinishLesson(int DatNr, bool scored)
     return write([&]() { return changedRows(sql, {1, DatNr}).status(); });
 }
 
-RecordResult<QList<Lesson>> TTrainingRecord::ListLessons(int NameNr)
+RecordResult<QList<LessonRow>> TTrainingRecord::ListLessons(int NameNr)
 {
     return lessons(QStringLiteral("SELECT ") + LessonColumns +
                        QStringLiteral(" FROM Dat WHERE NameNr = ? ORDER BY DatNr"),
                    {NameNr});
 }
 
-RecordResult<QList<Lesson>> TTrainingRecord::ListRepeatableLessons(int NameNr)
+RecordResult<QList<LessonRow>> TTrainingRecord::ListRepeatableLessons(int NameNr)
 {
     return lessons(QStringLiteral("SELECT ") + LessonColumns +
                        QStringLiteral(" FROM Dat WHERE NameNr = ? AND ((F > 0) OR (A = 0)) "
@@ -196,7 +197,7 @@ RecordStatus TTrainingRecord::DeleteQuestionState(int SpielStandNr)
 
 RecordResult<SolveOutcome> TTrainingRecord::SolveQuestionState(int SpielStandNr, int questionIndex)
 {
-    SolveOutcome outcome = SolveOutcome::Solved;
+    SolveOutcome outcome = SolveOutcome::Removed;
     const RecordStatus done = write([&]() -> RecordStatus {
         // Answered wrongly before: the state stays as a mistake record. An empty Fehler never
         // equals the index.

@@ -21,10 +21,10 @@ struct StateCase {
 TEST_F(LessonOperationsTest, QuestionStateFollowsTheAnswers)
 {
     const StateCase cases[] = {
-        {"solved at once", 0, 3, SolveOutcome::Solved, {}},
+        {"solved at once", 0, 3, SolveOutcome::Removed, {}},
         {"wrong once, then solved", 1, 3, SolveOutcome::Mistake, {{-1, 3}}},
         {"wrong twice, then solved", 2, 3, SolveOutcome::Mistake, {{-1, 3}}},
-        {"Fehler of another index", 1, 4, SolveOutcome::Solved, {}},
+        {"Fehler of another index", 1, 4, SolveOutcome::Removed, {}},
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +118,7 @@ TEST_F(LessonOperationsTest, FinishingStoresTheScore)
         const int datNr = *record->StartLesson(nameNr);
         ASSERT_TRUE(record->SaveLessonProgress(datNr, {c.A, c.F, 42}).ok());
         ASSERT_TRUE(record->FinishLesson(datNr, c.scored).ok());
-        const Lesson finished = lesson(nameNr, datNr);
+        const LessonRow finished = lesson(nameNr, datNr);
         EXPECT_TRUE(finished.fertig);
         EXPECT_EQ(finished.Score, c.score);
         EXPECT_EQ(finished.A, c.A);
@@ -130,7 +130,7 @@ TEST_F(LessonOperationsTest, ProgressWritesOnlyTheGivenCounters)
 {
     const int nameNr = learner();
     const int datNr = *record->StartLesson(nameNr);
-    Lesson started = lesson(nameNr, datNr);
+    LessonRow started = lesson(nameNr, datNr);
     EXPECT_EQ(started.Datum, clock);
     EXPECT_EQ(std::tuple(started.A, started.F, started.Zeit, started.Score, started.fertig),
               std::tuple(0, 0, 0, 0, false));
@@ -139,7 +139,7 @@ TEST_F(LessonOperationsTest, ProgressWritesOnlyTheGivenCounters)
     // Beyond the 16 bits of the old storage: kept as it is.
     ASSERT_TRUE(record->SaveLessonProgress(datNr, {std::nullopt, std::nullopt, 40000}).ok());
     ASSERT_TRUE(record->SaveLessonProgress(datNr, {}).ok());
-    const Lesson saved = lesson(nameNr, datNr);
+    const LessonRow saved = lesson(nameNr, datNr);
     EXPECT_EQ(std::tuple(saved.A, saved.F, saved.Zeit), std::tuple(4, 1, 40000));
 }
 
@@ -184,7 +184,7 @@ TEST_F(LessonOperationsTest, RepeatableLessonsHaveMistakesOrNoSolvedQuestion)
     QList<int> listed;
     const auto repeatable = record->ListRepeatableLessons(nameNr);
     ASSERT_TRUE(repeatable.ok());
-    for (const Lesson& one : *repeatable)
+    for (const LessonRow& one : *repeatable)
         listed.append(one.DatNr);
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(record->ListLessons(nameNr)->size(), 4);

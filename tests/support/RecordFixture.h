@@ -69,11 +69,11 @@ protected:
         return pairs;
     }
 
-    Lesson lesson(int nameNr, int datNr)
+    LessonRow lesson(int nameNr, int datNr)
     {
         const auto lessons = record->ListLessons(nameNr);
         EXPECT_TRUE(lessons.ok());
-        for (const Lesson& one : *lessons) {
+        for (const LessonRow& one : *lessons) {
             if (one.DatNr == datNr)
                 return one;
         }

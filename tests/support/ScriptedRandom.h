@@ -1,6 +1,6 @@
 #pragma once
 
-#include "test/RandomSource.h"
+#include "lesson/RandomSource.h"
 
 #include <QList>
 

@@ -3,9 +3,9 @@
 #include "ScriptedPrompter.h"
 #include "ScriptedRandom.h"
 #include "languages/InterfaceTexts.h"
+#include "lesson/MemoryLesson.h"
+#include "lesson/TestEngine.h"
 #include "questionnaire/Questionnaire.h"
-#include "test/MemoryLesson.h"
-#include "test/TestEngine.h"
 
 #include <QStringList>
 
@@ -108,7 +108,7 @@ protected:
         lesson = MemoryLesson::ForQuestions(int(records.size()));
         startLesson({{}, int(records.size()), false}, timeLimit);
     }
-    void startLesson(const TestEngine::Lesson& setUp, bool timeLimit = false)
+    void startLesson(const LessonPlan& setUp, bool timeLimit = false)
     {
         engine = std::make_unique<TestEngine>(
             questionnaire, path,

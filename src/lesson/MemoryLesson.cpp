@@ -1,6 +1,6 @@
-#include "test/MemoryLesson.h"
+#include "lesson/MemoryLesson.h"
 
-#include "test/Score.h"
+#include "lesson/Score.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ MemoryLesson MemoryLesson::ForQuestions(int count)
 int MemoryLesson::openStates() const
 {
     return int(std::count_if(m_states.cbegin(), m_states.cend(),
-                             [](const State& state) { return state.open != Solved; }));
+                             [](const State& state) { return state.open != NoOpenQuestion; }));
 }
 
 qsizetype MemoryLesson::indexOf(int state) const
@@ -47,7 +47,7 @@ bool MemoryLesson::MarkQuestionWrong(int state, int question)
     return true;
 }
 
-std::optional<LessonStore::Solved> MemoryLesson::SolveQuestionState(int state, int question)
+std::optional<SolveOutcome> MemoryLesson::SolveQuestionState(int state, int question)
 {
     if (m_failing)
         return std::nullopt;
@@ -55,11 +55,11 @@ std::optional<LessonStore::Solved> MemoryLesson::SolveQuestionState(int state, i
     if (index < 0)
         return std::nullopt;
     if (m_states[index].mistake == question) {
-        m_states[index].open = Solved;
-        return LessonStore::Solved::BecameMistake;
+        m_states[index].open = NoOpenQuestion;
+        return SolveOutcome::Mistake;
     }
     m_states.removeAt(index);
-    return LessonStore::Solved::Removed;
+    return SolveOutcome::Removed;
 }
 
 bool MemoryLesson::SaveLessonProgress(const Progress& progress)
@@ -95,10 +95,10 @@ std::optional<int> MemoryLesson::ExpireUnsolvedStates()
         return std::nullopt;
     int expired = 0;
     for (State& state : m_states) {
-        if (state.open == Solved)
+        if (state.open == NoOpenQuestion)
             continue;
         state.mistake = state.open;
-        state.open = Solved;
+        state.open = NoOpenQuestion;
         ++expired;
     }
     return expired;

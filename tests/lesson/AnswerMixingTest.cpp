@@ -1,4 +1,4 @@
-#include "test/AnswerMixing.h"
+#include "lesson/AnswerMixing.h"
 
 #include "ScriptedRandom.h"
 #include "questionnaire/Questionnaire.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "lesson/TestEngine.h"
 #include "record/RecordResult.h"
-#include "test/TestEngine.h"
 
 #include <QString>
 
@@ -26,19 +26,20 @@ public:
 // Who takes the test and which lesson it runs: a lesson left unfinished is continued; otherwise a
 // new lesson asks every question, only the questions answered wrongly in one earlier lesson, or
 // every question together with every one answered wrongly before.
-struct LessonSetUp {
+struct LearnerLesson {
     QString learner;
     int NameNr = 0;
     int DatNr = 0;
-    TestEngine::Lesson lesson;
+    LessonPlan lesson;
     bool continued = false;
 };
 
 // `Datei` is the questionnaire's file name without folder. A record that cannot be used is
 // reported through the Prompter, and there is no lesson.
-std::optional<LessonSetUp> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
-                                       LessonChoicePort& lessonChoice, const InterfaceTexts& texts,
-                                       const QString& Datei, int questionCount);
+std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
+                                         LessonChoicePort& lessonChoice,
+                                         const InterfaceTexts& texts, const QString& Datei,
+                                         int questionCount);
 
 // Opens the training record of the program folder for a test. A record that cannot be used (not a
 // database, tables or columns missing, read-only, locked) is reported, and the test does not start.

@@ -1,6 +1,6 @@
-#include "test/QuestionChoice.h"
+#include "lesson/QuestionChoice.h"
 
-#include "test/RandomSource.h"
+#include "lesson/RandomSource.h"
 
 namespace QuestionChoice {
 
@@ -26,7 +26,7 @@ Choice ChooseNextQuestion(const Situation& situation, RandomSource& random)
         return {Outcome::Ask, situation.current + 1};
     const int count = situation.questionCount;
     if (count <= 0)
-        return {Outcome::RecordError, -1};
+        return {Outcome::BrokenRecord, -1};
 
     int probe = int(random.real() * count);
     for (int tries = 0; tries <= count; ++tries) {
@@ -34,7 +34,7 @@ Choice ChooseNextQuestion(const Situation& situation, RandomSource& random)
             return {Outcome::Ask, startOfMarkedRun(situation, probe)};
         probe = (probe + 1) % count;
     }
-    return {Outcome::RecordError, -1};
+    return {Outcome::BrokenRecord, -1};
 }
 
 } // namespace QuestionChoice

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "lesson/LessonStore.h"
 #include "record/RecordResult.h"
-#include "test/LessonStore.h"
 
 #include <optional>
 
@@ -18,7 +18,7 @@ public:
 
     std::optional<int> FindQuestionState(int question) override;
     bool MarkQuestionWrong(int state, int question) override;
-    std::optional<Solved> SolveQuestionState(int state, int question) override;
+    std::optional<SolveOutcome> SolveQuestionState(int state, int question) override;
     bool SaveLessonProgress(const Progress& progress) override;
     bool SaveLessonTime(int seconds) override;
     bool DropQuestionState(int state) override;

@@ -1,5 +1,5 @@
-#include "test/Clock.h"
-#include "test/Score.h"
+#include "lesson/Clock.h"
+#include "lesson/Score.h"
 
 #include <gtest/gtest.h>
 

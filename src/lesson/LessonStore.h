@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/RecordTypes.h"
+
 #include <functional>
 #include <optional>
 
@@ -13,15 +15,13 @@ public:
         int solvedAfterMistake = 0; // F
         int seconds = 0;            // Zeit
     };
-    enum class Solved { Removed, BecameMistake };
-
     virtual ~LessonStore() = default;
 
     // The first state whose open question is `question`.
     virtual std::optional<int> FindQuestionState(int question) = 0;
     virtual bool MarkQuestionWrong(int state, int question) = 0;
     // A state answered wrongly for `question` becomes a mistake record, any other is removed.
-    virtual std::optional<Solved> SolveQuestionState(int state, int question) = 0;
+    virtual std::optional<SolveOutcome> SolveQuestionState(int state, int question) = 0;
     virtual bool SaveLessonProgress(const Progress& progress) = 0;
     virtual bool SaveLessonTime(int seconds) = 0;
     // Removes a state without counting its question: the question turned out to be empty.

@@ -17,7 +17,7 @@ struct Situation {
     std::function<bool(int question)> isMarked; // the question carries the order mark "C"
 };
 
-enum class Outcome { Finish, Ask, RecordError };
+enum class Outcome { Finish, Ask, BrokenRecord };
 
 struct Choice {
     Outcome outcome = Outcome::Finish;
@@ -28,7 +28,7 @@ struct Choice {
 // open. Otherwise a random question is drawn and the open questions probed from it on; a drawn
 // question in a run of marked open questions gives way to the earliest of that run. When no
 // question is open although the lesson is not complete (N + 1 probes failed, or the questionnaire
-// has no question left), the training record is broken: RecordError.
+// has no question left), the training record is broken: BrokenRecord.
 Choice ChooseNextQuestion(const Situation& situation, RandomSource& random);
 
 } // namespace QuestionChoice

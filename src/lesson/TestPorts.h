@@ -1,7 +1,7 @@
 #pragma once
 
-#include "test/Clock.h"
-#include "test/Score.h"
+#include "lesson/Clock.h"
+#include "lesson/Score.h"
 
 #include <QByteArray>
 #include <QString>

@@ -23,14 +23,14 @@ protected:
         for (const LearnerEntry& entry : *learners) {
             const auto lessons = record->ListLessons(entry.NameNr);
             EXPECT_TRUE(lessons.ok());
-            for (const Lesson& lesson : *lessons)
+            for (const LessonRow& lesson : *lessons)
                 answers += checkLesson(lesson, &unfinished);
         }
         EXPECT_LE(unfinished, 1);
         return answers;
     }
 
-    int checkLesson(const Lesson& lesson, int* unfinished)
+    int checkLesson(const LessonRow& lesson, int* unfinished)
     {
         SCOPED_TRACE(testing::Message() << "lesson " << lesson.DatNr);
         const auto states = record->ListQuestionStates(lesson.DatNr);
@@ -65,12 +65,12 @@ protected:
         return lesson.A;
     }
 
-    Lesson lessonByKey(int datNr)
+    LessonRow lessonByKey(int datNr)
     {
         const auto learners = record->ListLearners(LearnerOrder::NameNr);
         for (const LearnerEntry& entry : *learners) {
             const auto lessons = record->ListLessons(entry.NameNr);
-            for (const Lesson& one : *lessons) {
+            for (const LessonRow& one : *lessons) {
                 if (one.DatNr == datNr)
                     return one;
             }
@@ -112,7 +112,7 @@ TEST_F(LessonCrashTest, AKilledLessonLeavesAConsistentRecordWithEveryCommittedAn
             const QList<QByteArray> fields = lines[i].split(' ');
             if (fields.size() != 3)
                 continue;
-            const Lesson stored = lessonByKey(fields[0].toInt());
+            const LessonRow stored = lessonByKey(fields[0].toInt());
             EXPECT_GE(stored.A, fields[1].toInt());
             EXPECT_GE(stored.F, fields[2].toInt());
             break;

@@ -72,7 +72,8 @@ TEST_F(EngineTest, SeveralCorrectAnswersAndAWrongOne)
     EXPECT_EQ(engine->progress().solved, 1);
     EXPECT_EQ(engine->progress().solvedAfterMistake, 1);
     EXPECT_EQ(environment.sounds.last(), Sound::Ok);
-    EXPECT_EQ(lesson.states().first().open, MemoryLesson::Solved) << "a mistake record stays";
+    EXPECT_EQ(lesson.states().first().open, MemoryLesson::NoOpenQuestion)
+        << "a mistake record stays";
     EXPECT_TRUE(view.marks.contains({1, Mark::Wrong}));
     EXPECT_TRUE(view.marks.contains({2, Mark::Correct}));
 }

@@ -1,14 +1,14 @@
-#include "test/TestEngine.h"
+#include "lesson/TestEngine.h"
 
 #include "languages/InterfaceTexts.h"
+#include "lesson/AnswerMixing.h"
+#include "lesson/AnswerTexts.h"
+#include "lesson/QuestionChoice.h"
+#include "lesson/RandomSource.h"
+#include "lesson/ShownText.h"
 #include "platform/Ansi.h"
 #include "platform/Prompter.h"
 #include "questionnaire/Questionnaire.h"
-#include "test/AnswerMixing.h"
-#include "test/AnswerTexts.h"
-#include "test/QuestionChoice.h"
-#include "test/RandomSource.h"
-#include "test/ShownText.h"
 
 #include <QFileInfo>
 
@@ -82,7 +82,7 @@ void TestEngine::end()
         m_closeWhenBoxesReturn = true;
 }
 
-void TestEngine::StartTest(const Lesson& lesson, bool timeLimit)
+void TestEngine::StartTest(const LessonPlan& lesson, bool timeLimit)
 {
     m_progress = lesson.progress;
     m_size = lesson.size;
@@ -145,8 +145,8 @@ void TestEngine::ChooseNextQuestion()
     case QuestionChoice::Outcome::Finish:
         FinishTest();
         break;
-    case QuestionChoice::Outcome::RecordError:
-        RecordError();
+    case QuestionChoice::Outcome::BrokenRecord:
+        ReportBrokenRecord();
         break;
     case QuestionChoice::Outcome::Ask:
         m_current = choice.question;
@@ -360,11 +360,11 @@ bool TestEngine::RecordSolved()
             found = false;
             return false;
         }
-        const std::optional<LessonStore::Solved> solved =
+        const std::optional<SolveOutcome> solved =
             m_ports.lesson.SolveQuestionState(*state, m_current);
         if (!solved)
             return false;
-        m_hadWrongAnswer = *solved == LessonStore::Solved::BecameMistake;
+        m_hadWrongAnswer = *solved == SolveOutcome::Mistake;
         if (m_hadWrongAnswer)
             ++m_progress.solvedAfterMistake;
         return m_ports.lesson.SaveLessonProgress(m_progress);
@@ -372,7 +372,7 @@ bool TestEngine::RecordSolved()
     if (written)
         return true;
     if (!found && !m_ports.lesson.failed())
-        RecordError();
+        ReportBrokenRecord();
     else
         StoreFailed();
     return false;
@@ -461,7 +461,7 @@ void TestEngine::OfferExplanation()
     });
 }
 
-void TestEngine::RecordError()
+void TestEngine::ReportBrokenRecord()
 {
     m_clockRunning = false;
     const Prompter::Button answer = box([&] {

@@ -1,4 +1,4 @@
-#include "test/RecordLesson.h"
+#include "lesson/RecordLesson.h"
 
 #include "record/TrainingRecord.h"
 
@@ -28,13 +28,9 @@ bool RecordLesson::MarkQuestionWrong(int state, int question)
     return succeeded(m_record.MarkQuestionWrong(state, question));
 }
 
-std::optional<LessonStore::Solved> RecordLesson::SolveQuestionState(int state, int question)
+std::optional<SolveOutcome> RecordLesson::SolveQuestionState(int state, int question)
 {
-    const std::optional<SolveOutcome> outcome =
-        valueOf(m_record.SolveQuestionState(state, question));
-    if (!outcome)
-        return std::nullopt;
-    return *outcome == SolveOutcome::Mistake ? Solved::BecameMistake : Solved::Removed;
+    return valueOf(m_record.SolveQuestionState(state, question));
 }
 
 bool RecordLesson::SaveLessonProgress(const Progress& progress)

@@ -1,7 +1,7 @@
-#include "test/AnswerMixing.h"
+#include "lesson/AnswerMixing.h"
 
+#include "lesson/RandomSource.h"
 #include "questionnaire/Questionnaire.h"
-#include "test/RandomSource.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "test/QuestionChoice.h"
+#include "lesson/QuestionChoice.h"
 
 #include "ScriptedRandom.h"
 
@@ -70,11 +70,11 @@ TEST(QuestionChoice, NoOpenQuestionInAnIncompleteLessonIsARecordError)
     QuestionChoice::Situation broken = situation({}, {});
     broken.solved = 3;
     ScriptedRandom random({0.4});
-    EXPECT_EQ(QuestionChoice::ChooseNextQuestion(broken, random).outcome, Outcome::RecordError);
+    EXPECT_EQ(QuestionChoice::ChooseNextQuestion(broken, random).outcome, Outcome::BrokenRecord);
 
     QuestionChoice::Situation empty = situation({0}, {});
     empty.questionCount = 0;
-    EXPECT_EQ(QuestionChoice::ChooseNextQuestion(empty, random).outcome, Outcome::RecordError)
+    EXPECT_EQ(QuestionChoice::ChooseNextQuestion(empty, random).outcome, Outcome::BrokenRecord)
         << "a questionnaire that lost every question";
 }
 

@@ -1,4 +1,4 @@
-#include "test/Score.h"
+#include "lesson/Score.h"
 
 namespace Score {
 

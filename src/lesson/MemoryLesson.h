@@ -1,13 +1,13 @@
 #pragma once
 
-#include "test/LessonStore.h"
+#include "lesson/LessonStore.h"
 
 #include <QList>
 
 // A lesson kept in memory only: for a test without a training record, and for the tests.
 class MemoryLesson final : public LessonStore {
 public:
-    static constexpr int Solved = -1; // the open question of a mistake record
+    static constexpr int NoOpenQuestion = -1; // ungeloest of a mistake record
 
     struct State {
         int id = 0;                 // stays the same while other states come and go
@@ -28,7 +28,7 @@ public:
 
     std::optional<int> FindQuestionState(int question) override;
     bool MarkQuestionWrong(int state, int question) override;
-    std::optional<LessonStore::Solved> SolveQuestionState(int state, int question) override;
+    std::optional<SolveOutcome> SolveQuestionState(int state, int question) override;
     bool SaveLessonProgress(const Progress& progress) override;
     bool SaveLessonTime(int seconds) override;
     bool DropQuestionState(int state) override;

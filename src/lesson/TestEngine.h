@@ -1,8 +1,8 @@
 #pragma once
 
+#include "lesson/LessonStore.h"
+#include "lesson/TestPorts.h"
 #include "questionnaire/Content.h"
-#include "test/LessonStore.h"
-#include "test/TestPorts.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,6 +13,15 @@ class InterfaceTexts;
 class Prompter;
 class RandomSource;
 class TQuestionnaire;
+
+// The lesson a test runs, as its set-up left it: where it stands, how many questions it asks, and
+// whether it is a partial lesson (a repetition, or a continued lesson of another size), which
+// stores score 0.
+struct LessonPlan {
+    LessonStore::Progress progress;
+    int size = 0;
+    bool partial = false;
+};
 
 // One test: asks the questions of a lesson one after another, checks the answers, keeps the
 // counters and the score in the lesson, runs the clock and ends the test. It prepares what the
@@ -29,13 +38,6 @@ public:
         const InterfaceTexts& texts;
     };
 
-    // The lesson as its set-up left it.
-    struct Lesson {
-        LessonStore::Progress progress;
-        int size = 0;
-        bool partial = false;
-    };
-
     TestEngine(TQuestionnaire& questionnaire, const QString& questionnairePath, Ports ports);
 
     // The check of a loaded questionnaire before its test: a questionnaire without a valid
@@ -45,7 +47,7 @@ public:
 
     // Starts the test of a valid questionnaire: heading, counters, the first question. The time
     // limit is in force when its option was on at the start.
-    void StartTest(const Lesson& lesson, bool timeLimit);
+    void StartTest(const LessonPlan& lesson, bool timeLimit);
 
     void CheckChoice(int answer);
     void CheckTypedAnswer(const QByteArray& typed);
@@ -75,7 +77,7 @@ private:
     void finishMessages();
     void TimeUp();
     void OfferExplanation();
-    void RecordError();
+    void ReportBrokenRecord();
     void StoreFailed();
     void markWrong();
     void resetAnswerButtons();

@@ -1,4 +1,4 @@
-#include "test/ShownText.h"
+#include "lesson/ShownText.h"
 
 #include "Fixtures.h"
 

@@ -1,11 +1,11 @@
-#include "test/LessonSetUp.h"
+#include "lesson/LessonSetUp.h"
 
 #include "EngineFixture.h"
 #include "Fixtures.h"
 #include "ScriptedPrompter.h"
 #include "languages/InterfaceTexts.h"
+#include "lesson/RecordLesson.h"
 #include "record/TrainingRecord.h"
-#include "test/RecordLesson.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(record.OpenTrainingRecord(folder.path() + QLatin1Char('/')).ok());
     }
 
-    std::optional<LessonSetUp> setUp(const QString& learner, int questions = 10)
+    std::optional<LearnerLesson> setUp(const QString& learner, int questions = 10)
     {
         prompter.thenInput(learner);
         return SetUpLesson(record, prompter, choice, texts, QStringLiteral("Geography.tve"),
@@ -61,7 +61,7 @@ protected:
                 lesson.SolveQuestionState(*lesson.FindQuestionState(question), question);
             ASSERT_TRUE(outcome.has_value());
             ++progress.solved;
-            progress.solvedAfterMistake += *outcome == LessonStore::Solved::BecameMistake;
+            progress.solvedAfterMistake += *outcome == SolveOutcome::Mistake;
         }
         ASSERT_TRUE(lesson.SaveLessonProgress(progress));
     }
@@ -201,7 +201,7 @@ TEST_F(LessonSetUpTest, AWholeLessonIsRecorded)
             engine.CheckChoice(question == 0 ? 0 : 1);
         }
     }
-    const QList<Lesson> lessons = record.ListLessons(setUp->NameNr).value();
+    const QList<LessonRow> lessons = record.ListLessons(setUp->NameNr).value();
     ASSERT_EQ(lessons.size(), 1);
     EXPECT_TRUE(lessons.first().fertig);
     EXPECT_EQ(lessons.first().A, 3);

@@ -1,4 +1,4 @@
-#include "test/LessonSetUp.h"
+#include "lesson/LessonSetUp.h"
 
 #include "languages/InterfaceTexts.h"
 #include "platform/Prompter.h"
@@ -15,11 +15,11 @@ const QString AnonymousLearner = QStringLiteral("XXX");
 
 // The states of a new lesson, all written in one transaction so that a lesson never exists
 // without the states it asks.
-RecordResult<TestEngine::Lesson> createLesson(TTrainingRecord& record, int NameNr,
-                                              const LessonChoicePort::Choice& choice,
-                                              int questionCount, int& DatNr)
+RecordResult<LessonPlan> createLesson(TTrainingRecord& record, int NameNr,
+                                      const LessonChoicePort::Choice& choice, int questionCount,
+                                      int& DatNr)
 {
-    TestEngine::Lesson lesson;
+    LessonPlan lesson;
     const RecordStatus written = record.runInTransaction([&]() -> RecordStatus {
         const RecordResult<int> started = record.StartLesson(NameNr);
         if (!started.ok())
@@ -42,10 +42,10 @@ RecordResult<TestEngine::Lesson> createLesson(TTrainingRecord& record, int NameN
         if (!choice.all)
             return {};
         lesson.partial = true;
-        const RecordResult<QList<Lesson>> earlier = record.ListRepeatableLessons(NameNr);
+        const RecordResult<QList<LessonRow>> earlier = record.ListRepeatableLessons(NameNr);
         if (!earlier.ok())
             return earlier.status();
-        for (const Lesson& repeated : earlier.value()) {
+        for (const LessonRow& repeated : earlier.value()) {
             if (repeated.DatNr == DatNr)
                 continue;
             const RecordResult<int> copied = record.CopyMistakes(repeated.DatNr, DatNr);
@@ -79,16 +79,17 @@ bool OpenRecordForTest(TTrainingRecord& record, const QString& programDir, Promp
     return opened.ok();
 }
 
-std::optional<LessonSetUp> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
-                                       LessonChoicePort& lessonChoice, const InterfaceTexts& texts,
-                                       const QString& Datei, int questionCount)
+std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
+                                         LessonChoicePort& lessonChoice,
+                                         const InterfaceTexts& texts, const QString& Datei,
+                                         int questionCount)
 {
     const auto failed = [&](const RecordError& error) {
         prompter.showError(Prompter::ProgramCaption(), RecordErrorMessage(error, texts));
         return std::nullopt;
     };
 
-    LessonSetUp setUp;
+    LearnerLesson setUp;
     setUp.learner = prompter.input(texts.slot(PlayerSlot), texts.slot(NameSlot), AnonymousLearner)
                         .value_or(AnonymousLearner);
     const RecordResult<LearnerLookup> learner = record.FindOrAddLearner(Datei, setUp.learner);
@@ -96,12 +97,12 @@ std::optional<LessonSetUp> SetUpLesson(TTrainingRecord& record, Prompter& prompt
         return failed(learner.error());
     setUp.NameNr = learner->NameNr;
 
-    const RecordResult<std::optional<Lesson>> unfinished =
+    const RecordResult<std::optional<LessonRow>> unfinished =
         record.FindUnfinishedLesson(setUp.NameNr);
     if (!unfinished.ok())
         return failed(unfinished.error());
     if (unfinished.value()) {
-        const Lesson& lesson = *unfinished.value();
+        const LessonRow& lesson = *unfinished.value();
         prompter.message(Prompter::Kind::Information, Prompter::ProgramCaption(),
                          texts.slot(WelcomeSlot) +
                              QLocale().toString(lesson.Datum, QLocale::ShortFormat));
@@ -124,7 +125,7 @@ std::optional<LessonSetUp> SetUpLesson(TTrainingRecord& record, Prompter& prompt
         prompter.questionBeep();
         choice = lessonChoice.chooseLesson(setUp.NameNr);
     }
-    const RecordResult<TestEngine::Lesson> lesson =
+    const RecordResult<LessonPlan> lesson =
         createLesson(record, setUp.NameNr, choice, questionCount, setUp.DatNr);
     if (!lesson.ok())
         return failed(lesson.error());

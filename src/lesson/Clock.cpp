@@ -1,4 +1,4 @@
-#include "test/Clock.h"
+#include "lesson/Clock.h"
 
 #include <algorithm>
 

@@ -7,13 +7,13 @@
 //     lesson_crash_child <program folder> <questions> <seed>
 
 #include "languages/InterfaceTexts.h"
+#include "lesson/LessonSetUp.h"
+#include "lesson/RandomSource.h"
+#include "lesson/RecordLesson.h"
+#include "lesson/TestEngine.h"
 #include "platform/Prompter.h"
 #include "questionnaire/Questionnaire.h"
 #include "record/TrainingRecord.h"
-#include "test/LessonSetUp.h"
-#include "test/RandomSource.h"
-#include "test/RecordLesson.h"
-#include "test/TestEngine.h"
 
 #include <QCoreApplication>
 
@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
 
     for (;;) {
         TQuestionnaire questionnaire = questionnaireOf(questions);
-        const std::optional<LessonSetUp> setUp = SetUpLesson(
+        const std::optional<LearnerLesson> setUp = SetUpLesson(
             record, prompter, lessonChoice, texts, QStringLiteral("Crash.tve"), questions);
         if (!setUp)
             return 2;

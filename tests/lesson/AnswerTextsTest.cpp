@@ -1,4 +1,4 @@
-#include "test/AnswerTexts.h"
+#include "lesson/AnswerTexts.h"
 
 #include <gtest/gtest.h>
 
