@@ -27,6 +27,16 @@ bool OptionsTestEnvironment::noExplanations() const
     return m_options.states().noExplanations;
 }
 
+bool OptionsTestEnvironment::timeLimit() const
+{
+    return m_options.states().timeLimit;
+}
+
+bool OptionsTestEnvironment::allowSkipping() const
+{
+    return m_options.states().allowSkipping;
+}
+
 int OptionsTestEnvironment::timeLimitMinutes() const
 {
     return m_options.states().timeLimitMinutes;

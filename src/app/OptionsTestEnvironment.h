@@ -17,6 +17,8 @@ public:
     bool caseSensitive() const override;
     bool mixAnswers() const override;
     bool noExplanations() const override;
+    bool timeLimit() const override;
+    bool allowSkipping() const override;
     int timeLimitMinutes() const override;
     void play(Sound sound) override;
 

@@ -2,6 +2,7 @@
 
 #include "languages/InterfaceTexts.h"
 #include "platform/Prompter.h"
+#include "questionnaire/Questionnaire.h"
 #include "record/TrainingRecord.h"
 
 #include <QLocale>
@@ -63,6 +64,28 @@ RecordResult<LessonPlan> createLesson(TTrainingRecord& record, int NameNr,
     return lesson;
 }
 
+bool isEmptyQuestion(const TQuestionnaire& questionnaire, int question)
+{
+    return questionnaire.GetField(question + 1, TQuestionnaire::Question).isEmpty();
+}
+
+// A continued lesson asks every question when its size is the number of questions. An empty
+// question is dropped from a lesson when it is drawn, so a full lesson counts the empty questions
+// it has not drawn yet, and none that it has.
+bool isFullLesson(const TQuestionnaire& questionnaire, const QList<QuestionState>& states,
+                  int lessonSize)
+{
+    int questions = questionnaire.QuestionCount();
+    for (int question = 0; question < questionnaire.QuestionCount(); ++question)
+        questions -= isEmptyQuestion(questionnaire, question);
+    for (const QuestionState& state : states) {
+        if (state.ungeloest && *state.ungeloest >= 0 &&
+            isEmptyQuestion(questionnaire, *state.ungeloest))
+            --lessonSize;
+    }
+    return lessonSize == questions;
+}
+
 } // namespace
 
 QString RecordErrorMessage(const RecordError& error, const InterfaceTexts& texts)
@@ -82,8 +105,9 @@ bool OpenRecordForTest(TTrainingRecord& record, const QString& programDir, Promp
 std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
                                          LessonChoicePort& lessonChoice,
                                          const InterfaceTexts& texts, const QString& Datei,
-                                         int questionCount)
+                                         const TQuestionnaire& questionnaire)
 {
+    const int questionCount = questionnaire.QuestionCount();
     const auto failed = [&](const RecordError& error) {
         prompter.showError(Prompter::ProgramCaption(), RecordErrorMessage(error, texts));
         return std::nullopt;
@@ -109,14 +133,14 @@ std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prom
         const RecordResult<LessonCounters> counters = record.ResumeLesson(lesson.DatNr);
         if (!counters.ok())
             return failed(counters.error());
-        const RecordResult<int> states = record.CountQuestionStates(lesson.DatNr);
+        const RecordResult<QList<QuestionState>> states = record.ListQuestionStates(lesson.DatNr);
         if (!states.ok())
             return failed(states.error());
         setUp.DatNr = lesson.DatNr;
         setUp.continued = true;
         setUp.lesson.progress = {counters->A, counters->F, counters->Zeit};
-        setUp.lesson.size = states.value() + counters->A - counters->F;
-        setUp.lesson.partial = setUp.lesson.size != questionCount;
+        setUp.lesson.size = int(states->size()) + counters->A - counters->F;
+        setUp.lesson.partial = !isFullLesson(questionnaire, *states, setUp.lesson.size);
         return setUp;
     }
 

@@ -9,6 +9,7 @@
 
 class InterfaceTexts;
 class Prompter;
+class TQuestionnaire;
 class TTrainingRecord;
 
 // The lesson choice dialog, as the lesson set-up asks it.
@@ -39,7 +40,7 @@ struct LearnerLesson {
 std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
                                          LessonChoicePort& lessonChoice,
                                          const InterfaceTexts& texts, const QString& Datei,
-                                         int questionCount);
+                                         const TQuestionnaire& questionnaire);
 
 // Opens the training record of the program folder for a test. A record that cannot be used (not a
 // database, tables or columns missing, read-only, locked) is reported, and the test does not start.

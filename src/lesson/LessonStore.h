@@ -7,7 +7,8 @@
 
 // The lesson a test runs, as the test engine sees it: the question states still to be asked or
 // answered wrongly, and the counters. The training record keeps it; a lesson in memory serves
-// where there is none. Every call writes at once; a call that fails returns false or nothing.
+// where there is none. Every call writes at once; a call that fails returns false or nothing and
+// leaves its failure in failure().
 class LessonStore {
 public:
     struct Progress {
@@ -15,9 +16,14 @@ public:
         int solvedAfterMistake = 0; // F
         int seconds = 0;            // Zeit
     };
+    // What kind of call failed first: a test cannot go on after either, but the learner is told
+    // whether the record could not be read or could not be written.
+    enum class Failure { None, Read, Write };
+
     virtual ~LessonStore() = default;
 
-    // The first state whose open question is `question`.
+    // The first state whose open question is `question`; none when there is no such state, and
+    // also when the lesson cannot be read (then failure() says Read).
     virtual std::optional<int> FindQuestionState(int question) = 0;
     virtual bool MarkQuestionWrong(int state, int question) = 0;
     // A state answered wrongly for `question` becomes a mistake record, any other is removed.
@@ -31,9 +37,10 @@ public:
     // Marks the lesson finished; a scored lesson gets (A - F) * 100 div A, any other 0.
     virtual bool FinishLesson(bool scored) = 0;
     virtual bool DeleteLesson() = 0;
-    // Runs `work` as one transaction: all of its writes happen, or none.
+    // Runs `work` as one transaction: when it returns true all of its writes are kept, when it
+    // returns false (a call failed, or the work found nothing to do) none of them. Returns whether
+    // the writes were kept. Giving up is no failure of the store: failure() tells them apart.
     virtual bool runAsOne(const std::function<bool()>& work) = 0;
-    // Whether a call has failed, so that "no state found" is not taken for a broken lesson when
-    // the lesson could not be read at all.
-    virtual bool failed() const = 0;
+    virtual Failure failure() const = 0;
+    bool failed() const { return failure() != Failure::None; }
 };

@@ -25,9 +25,17 @@ qsizetype MemoryLesson::indexOf(int state) const
     return found == m_states.cend() ? -1 : found - m_states.cbegin();
 }
 
+bool MemoryLesson::refused(Failure kind)
+{
+    if (m_failing && m_failure == Failure::None)
+        m_failure = kind;
+    return m_failing;
+}
+
 std::optional<int> MemoryLesson::FindQuestionState(int question)
 {
-    if (m_failing)
+    // Inside a transaction the read is part of a write.
+    if (refused(m_inWork ? Failure::Write : Failure::Read))
         return std::nullopt;
     for (const State& state : m_states) {
         if (state.open == question)
@@ -38,7 +46,7 @@ std::optional<int> MemoryLesson::FindQuestionState(int question)
 
 bool MemoryLesson::MarkQuestionWrong(int state, int question)
 {
-    if (m_failing)
+    if (refused(Failure::Write))
         return false;
     const qsizetype index = indexOf(state);
     if (index < 0)
@@ -49,7 +57,7 @@ bool MemoryLesson::MarkQuestionWrong(int state, int question)
 
 std::optional<SolveOutcome> MemoryLesson::SolveQuestionState(int state, int question)
 {
-    if (m_failing)
+    if (refused(Failure::Write))
         return std::nullopt;
     const qsizetype index = indexOf(state);
     if (index < 0)
@@ -64,7 +72,7 @@ std::optional<SolveOutcome> MemoryLesson::SolveQuestionState(int state, int ques
 
 bool MemoryLesson::SaveLessonProgress(const Progress& progress)
 {
-    if (m_failing)
+    if (refused(Failure::Write))
         return false;
     m_progress = progress;
     return true;
@@ -72,7 +80,7 @@ bool MemoryLesson::SaveLessonProgress(const Progress& progress)
 
 bool MemoryLesson::SaveLessonTime(int seconds)
 {
-    if (m_failing)
+    if (refused(Failure::Write))
         return false;
     m_progress.seconds = seconds;
     return true;
@@ -80,7 +88,7 @@ bool MemoryLesson::SaveLessonTime(int seconds)
 
 bool MemoryLesson::DropQuestionState(int state)
 {
-    if (m_failing)
+    if (refused(Failure::Write))
         return false;
     const qsizetype index = indexOf(state);
     if (index < 0)
@@ -91,7 +99,7 @@ bool MemoryLesson::DropQuestionState(int state)
 
 std::optional<int> MemoryLesson::ExpireUnsolvedStates()
 {
-    if (m_failing)
+    if (refused(Failure::Write))
         return std::nullopt;
     int expired = 0;
     for (State& state : m_states) {
@@ -106,7 +114,7 @@ std::optional<int> MemoryLesson::ExpireUnsolvedStates()
 
 bool MemoryLesson::FinishLesson(bool scored)
 {
-    if (m_failing)
+    if (refused(Failure::Write))
         return false;
     m_finished = true;
     m_score = scored ? Score::Of(m_progress.solved, m_progress.solvedAfterMistake) : 0;
@@ -115,7 +123,7 @@ bool MemoryLesson::FinishLesson(bool scored)
 
 bool MemoryLesson::DeleteLesson()
 {
-    if (m_failing)
+    if (refused(Failure::Write))
         return false;
     m_states.clear();
     m_deleted = true;
@@ -124,6 +132,20 @@ bool MemoryLesson::DeleteLesson()
 
 bool MemoryLesson::runAsOne(const std::function<bool()>& work)
 {
-    // Nothing in memory can fail half-way, so there is nothing to roll back.
-    return work();
+    const QList<State> states = m_states;
+    const Progress progress = m_progress;
+    const bool finished = m_finished;
+    const int score = m_score;
+    const bool deleted = m_deleted;
+    m_inWork = true;
+    const bool kept = work();
+    m_inWork = false;
+    if (kept)
+        return true;
+    m_states = states;
+    m_progress = progress;
+    m_finished = finished;
+    m_score = score;
+    m_deleted = deleted;
+    return false;
 }

@@ -36,12 +36,14 @@ public:
     bool FinishLesson(bool scored) override;
     bool DeleteLesson() override;
     bool runAsOne(const std::function<bool()>& work) override;
-    bool failed() const override { return m_failing; }
+    Failure failure() const override { return m_failure; }
     // Every call fails from now on, as a lesson whose store has gone away.
     void failFromNowOn() { m_failing = true; }
 
 private:
     qsizetype indexOf(int state) const;
+    // Whether the call is refused, noting the first refusal.
+    bool refused(Failure kind);
 
     QList<State> m_states;
     int m_nextId = 0;
@@ -50,4 +52,6 @@ private:
     int m_score = 0;
     bool m_deleted = false;
     bool m_failing = false;
+    Failure m_failure = Failure::None;
+    bool m_inWork = false;
 };

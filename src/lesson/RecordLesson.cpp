@@ -4,23 +4,29 @@
 
 RecordLesson::RecordLesson(TTrainingRecord& record, int DatNr) : m_record(record), m_DatNr(DatNr) {}
 
-bool RecordLesson::succeeded(const RecordStatus& status)
+bool RecordLesson::succeeded(const RecordStatus& status, Failure kind)
 {
-    if (!status.ok())
+    if (!status.ok() && m_failure == Failure::None) {
+        m_failure = kind;
         m_lastError = status.error();
+    }
     return status.ok();
 }
 
-template <typename T> std::optional<T> RecordLesson::valueOf(const RecordResult<T>& result)
+template <typename T>
+std::optional<T> RecordLesson::valueOf(const RecordResult<T>& result, Failure kind)
 {
-    if (!succeeded(result.status()))
+    if (!succeeded(result.status(), kind))
         return std::nullopt;
     return result.value();
 }
 
 std::optional<int> RecordLesson::FindQuestionState(int question)
 {
-    return valueOf(m_record.FindQuestionState(m_DatNr, question)).value_or(std::nullopt);
+    // Inside a transaction the read is part of a write.
+    return valueOf(m_record.FindQuestionState(m_DatNr, question),
+                   m_inWork ? Failure::Write : Failure::Read)
+        .value_or(std::nullopt);
 }
 
 bool RecordLesson::MarkQuestionWrong(int state, int question)
@@ -66,9 +72,23 @@ bool RecordLesson::DeleteLesson()
 
 bool RecordLesson::runAsOne(const std::function<bool()>& work)
 {
-    return succeeded(m_record.runInTransaction([&]() -> RecordStatus {
-        if (work())
+    bool ran = false;
+    bool kept = false;
+    const RecordStatus status = m_record.runInTransaction([&]() -> RecordStatus {
+        ran = true;
+        m_inWork = true;
+        kept = work();
+        m_inWork = false;
+        if (kept)
             return {};
-        return m_lastError.value_or(RecordError{RecordError::Kind::Failed, QString()});
-    }));
+        // Undoes the work. The reason is that of the call that failed, noted already, or the
+        // work's own decision, which is no failure of the store.
+        return m_lastError.value_or(
+            RecordError{RecordError::Kind::Failed, QStringLiteral("Nothing to keep")});
+    });
+    // A transaction that could not begin, or whose work was done but could not be committed, is
+    // a write that failed.
+    if (!ran || kept)
+        return succeeded(status);
+    return false;
 }

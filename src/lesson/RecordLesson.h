@@ -13,7 +13,7 @@ public:
     RecordLesson(TTrainingRecord& record, int DatNr);
 
     int DatNr() const { return m_DatNr; }
-    // What went wrong in the last call that failed.
+    // What went wrong in the first call that failed.
     const std::optional<RecordError>& lastError() const { return m_lastError; }
 
     std::optional<int> FindQuestionState(int question) override;
@@ -26,13 +26,16 @@ public:
     bool FinishLesson(bool scored) override;
     bool DeleteLesson() override;
     bool runAsOne(const std::function<bool()>& work) override;
-    bool failed() const override { return m_lastError.has_value(); }
+    Failure failure() const override { return m_failure; }
 
 private:
-    bool succeeded(const RecordStatus& status);
-    template <typename T> std::optional<T> valueOf(const RecordResult<T>& result);
+    bool succeeded(const RecordStatus& status, Failure kind = Failure::Write);
+    template <typename T>
+    std::optional<T> valueOf(const RecordResult<T>& result, Failure kind = Failure::Write);
 
     TTrainingRecord& m_record;
     int m_DatNr = 0;
+    Failure m_failure = Failure::None;
+    bool m_inWork = false;
     std::optional<RecordError> m_lastError;
 };

@@ -5,7 +5,6 @@
 #include "lesson/AnswerTexts.h"
 #include "lesson/QuestionChoice.h"
 #include "lesson/RandomSource.h"
-#include "lesson/ShownText.h"
 #include "platform/Ansi.h"
 #include "platform/Prompter.h"
 #include "questionnaire/Questionnaire.h"
@@ -15,7 +14,6 @@
 namespace {
 
 // Text slots of the interface text table.
-constexpr int InvalidQuestionnaireSlot = 37;
 constexpr int NoQuestionSlot = 110;
 constexpr int RecordErrorSlot = 88;
 constexpr int EmptyQuestionSlot = 89;
@@ -29,22 +27,15 @@ using Q = TQuestionnaire;
 
 } // namespace
 
-TestEngine::TestEngine(TQuestionnaire& questionnaire, const QString& questionnairePath, Ports ports)
+TestEngine::TestEngine(TQuestionnaire& questionnaire, const QString& questionnairePath,
+                       const QString& tempDir, Ports ports)
     : m_questionnaire(questionnaire)
     , m_questionnairePath(questionnairePath)
     , m_folders(questionnairePath)
+    , m_slotPlaces{m_folders.rtfQuestions, tempDir}
+    , m_heading(QuestionnaireHeading::Of(questionnaire))
     , m_ports(std::move(ports))
 {
-}
-
-bool TestEngine::AcceptQuestionnaire(TQuestionnaire& questionnaire, Prompter& prompter,
-                                     const InterfaceTexts& texts)
-{
-    if (questionnaire.HasValidVersionLine())
-        return true;
-    prompter.showError(Prompter::ProgramCaption(), texts.slot(InvalidQuestionnaireSlot));
-    questionnaire.clear();
-    return false;
 }
 
 QString TestEngine::slot(int number) const
@@ -72,31 +63,40 @@ void TestEngine::information(const QString& text)
     });
 }
 
+void TestEngine::setClockRunning(bool running)
+{
+    if (std::exchange(m_clockRunning, running) != running)
+        m_ports.view.runClock(running);
+}
+
 void TestEngine::end()
 {
     m_ended = true;
-    m_clockRunning = false;
+    setClockRunning(false);
     if (m_openBoxes == 0)
         m_ports.view.closeTest();
     else
         m_closeWhenBoxesReturn = true;
 }
 
-void TestEngine::StartTest(const LessonPlan& lesson, bool timeLimit)
+void TestEngine::StartTest(const LessonPlan& lesson)
 {
     m_progress = lesson.progress;
     m_size = lesson.size;
     m_partial = lesson.partial;
-    m_timeLimit = timeLimit;
+    m_conditions = {m_ports.environment.timeLimit(), m_ports.environment.timeLimitMinutes(),
+                    m_ports.environment.allowSkipping()};
     m_questionCount = m_questionnaire.QuestionCount();
     m_ports.random.reseed();
 
+    m_ports.view.showConditions(m_conditions);
     m_ports.view.showHeading(m_size);
     UpdateScoreGauge();
     m_ports.view.showTime(
         Clock::Split(m_progress.seconds),
-        m_timeLimit ? Clock::Progress(m_progress.seconds, m_ports.environment.timeLimitMinutes())
-                    : 0);
+        m_conditions.timeLimit
+            ? Clock::Progress(m_progress.seconds, m_ports.environment.timeLimitMinutes())
+            : 0);
     if (m_size == 0) {
         box([&] {
             m_ports.prompter.showError(Prompter::ProgramCaption(), slot(NoQuestionSlot));
@@ -130,17 +130,13 @@ void TestEngine::ChooseNextQuestion()
     situation.current = m_current;
     situation.currentMarked = m_markedQuestion;
     situation.isOpen = [this](int question) {
-        return m_ports.lesson.FindQuestionState(question).has_value();
+        return isOpen(question);
     };
     situation.isMarked = [this](int question) {
         return m_questionnaire.GetField(question + 1, Q::OrderMark) == "C";
     };
     const QuestionChoice::Choice choice =
         QuestionChoice::ChooseNextQuestion(situation, m_ports.random);
-    if (m_ports.lesson.failed()) {
-        StoreFailed();
-        return;
-    }
     switch (choice.outcome) {
     case QuestionChoice::Outcome::Finish:
         FinishTest();
@@ -148,10 +144,21 @@ void TestEngine::ChooseNextQuestion()
     case QuestionChoice::Outcome::BrokenRecord:
         ReportBrokenRecord();
         break;
+    case QuestionChoice::Outcome::Unreadable:
+        StoreFailed();
+        break;
     case QuestionChoice::Outcome::Ask:
         m_current = choice.question;
         break;
     }
+}
+
+std::optional<bool> TestEngine::isOpen(int question)
+{
+    const bool open = m_ports.lesson.FindQuestionState(question).has_value();
+    if (m_ports.lesson.failed())
+        return std::nullopt;
+    return open;
 }
 
 void TestEngine::ShowQuestion()
@@ -168,27 +175,30 @@ void TestEngine::ShowQuestion()
     m_hint = m_questionnaire.GetField(record, Q::Hint);
     m_explanationFile = m_questionnaire.GetField(record, Q::ExplanationFile);
 
+    if (m_questionnaire.GetField(record, Q::Question).isEmpty()) {
+        RemoveEmptyQuestion();
+        return;
+    }
+
     PreparedQuestion prepared;
     prepared.question = m_current;
     prepared.freeAnswer = m_code == "4";
     for (int slot = 0; slot < 5; ++slot) {
-        prepared.fields[slot] = m_questionnaire.GetField(record, Q::Question + slot);
-        prepared.shownTexts[slot] = ShownText(prepared.fields[slot], m_folders.rtfQuestions);
+        const bool symbolFont =
+            slot == 0 ? m_heading.questionInSymbolFont() : m_heading.answersInSymbolFont();
+        prepared.contents[slot] = PrepareSlot(m_questionnaire.GetField(record, Q::Question + slot),
+                                           slot, m_slotPlaces, symbolFont);
+        m_shownTexts[slot] = prepared.contents[slot].text;
     }
-    m_shown = prepared.shownTexts;
     for (int answer = 0; answer < 4; ++answer)
-        prepared.offered[answer] = answer < 2 || !m_shown[answer + 1].isEmpty();
+        prepared.offered[answer] = answer < 2 || !m_shownTexts[answer + 1].isEmpty();
     if (prepared.freeAnswer)
-        m_solutionText =
-            AnswerTexts::SolutionText({m_shown[1], m_shown[2], m_shown[3], m_shown[4]});
+        m_solutionText = AnswerTexts::SolutionText(
+            {m_shownTexts[1], m_shownTexts[2], m_shownTexts[3], m_shownTexts[4]});
     prepared.hintAvailable = !m_hint.isEmpty();
 
-    if (prepared.fields[0].isEmpty()) {
-        RemoveEmptyQuestion();
-        return;
-    }
     m_ports.view.showQuestion(prepared);
-    m_clockRunning = true;
+    setClockRunning(true);
 }
 
 void TestEngine::RemoveEmptyQuestion()
@@ -211,7 +221,7 @@ void TestEngine::RemoveEmptyQuestion()
     // The record stays in the author's file; this lesson just does without it.
     const bool dropped = m_ports.lesson.runAsOne([this] {
         const std::optional<int> state = m_ports.lesson.FindQuestionState(m_current);
-        return !state || m_ports.lesson.DropQuestionState(*state);
+        return !m_ports.lesson.failed() && (!state || m_ports.lesson.DropQuestionState(*state));
     });
     if (!dropped) {
         StoreFailed();
@@ -262,7 +272,8 @@ void TestEngine::CheckTypedAnswer(const QByteArray& typed)
 {
     if (m_ended || !m_clockRunning || m_code != "4")
         return;
-    const AnswerTexts::Answers shown = {m_shown[1], m_shown[2], m_shown[3], m_shown[4]};
+    const AnswerTexts::Answers shown = {m_shownTexts[1], m_shownTexts[2], m_shownTexts[3],
+                                        m_shownTexts[4]};
     if (!AnswerTexts::IsAccepted(typed, shown, m_ports.environment.caseSensitive())) {
         m_ports.environment.play(TestEnvironment::Sound::Wrong);
         markWrong();
@@ -270,7 +281,7 @@ void TestEngine::CheckTypedAnswer(const QByteArray& typed)
             m_ports.view.selectTypedAnswer();
         return;
     }
-    if (m_shown[2].isEmpty()) {
+    if (m_shownTexts[2].isEmpty()) {
         QuestionSolved(slot(CorrectSlot) + Ansi::toUnicode(m_answerText));
         return;
     }
@@ -298,9 +309,9 @@ void TestEngine::Hint()
 
 void TestEngine::Skip()
 {
-    if (m_ended || !m_clockRunning)
+    if (m_ended || !m_clockRunning || !m_conditions.allowSkipping)
         return;
-    m_clockRunning = false;
+    setClockRunning(false);
     if (!m_ports.lesson.SaveLessonTime(m_progress.seconds)) {
         StoreFailed();
         return;
@@ -321,7 +332,7 @@ void TestEngine::resetAnswerButtons()
 
 void TestEngine::QuestionSolved(const QString& message, const QString& secondMessage)
 {
-    m_clockRunning = false;
+    setClockRunning(false);
     ++m_progress.solved;
     if (!RecordSolved())
         return;
@@ -386,7 +397,7 @@ void TestEngine::UpdateScoreGauge()
 
 void TestEngine::FinishTest()
 {
-    m_clockRunning = false;
+    setClockRunning(false);
     m_ports.environment.play(TestEnvironment::Sound::Finished);
     if (!m_ports.lesson.FinishLesson(!m_partial)) {
         StoreFailed();
@@ -416,14 +427,15 @@ void TestEngine::Tick()
     ++m_progress.seconds;
     const int minutes = m_ports.environment.timeLimitMinutes();
     m_ports.view.showTime(Clock::Split(m_progress.seconds),
-                          m_timeLimit ? Clock::Progress(m_progress.seconds, minutes) : 0);
-    if (m_timeLimit && Clock::IsTimeUp(m_progress.seconds, minutes))
+                          m_conditions.timeLimit ? Clock::Progress(m_progress.seconds, minutes)
+                                                 : 0);
+    if (m_conditions.timeLimit && Clock::IsTimeUp(m_progress.seconds, minutes))
         TimeUp();
 }
 
 void TestEngine::TimeUp()
 {
-    m_clockRunning = false;
+    setClockRunning(false);
     const int minutes = m_ports.environment.timeLimitMinutes();
     LessonStore::Progress expired = m_progress;
     const bool written = m_ports.lesson.runAsOne([&] {
@@ -463,34 +475,46 @@ void TestEngine::OfferExplanation()
 
 void TestEngine::ReportBrokenRecord()
 {
-    m_clockRunning = false;
+    setClockRunning(false);
     const Prompter::Button answer = box([&] {
         m_ports.prompter.errorBeep();
         return m_ports.prompter.message(
             Prompter::Kind::Error, Prompter::ProgramCaption(), slot(RecordErrorSlot),
             Prompter::Button::Ok | Prompter::Button::Cancel, Prompter::Button::Ok);
     });
-    if (answer == Prompter::Button::Ok)
-        m_ports.lesson.DeleteLesson();
+    if (answer == Prompter::Button::Ok && !m_ports.lesson.DeleteLesson()) {
+        StoreFailed();
+        return;
+    }
     end();
 }
 
 void TestEngine::StoreFailed()
 {
-    m_clockRunning = false;
+    setClockRunning(false);
     box([&] {
-        m_ports.prompter.showError(
-            Prompter::ProgramCaption(),
-            m_ports.texts.text(QStringLiteral("TTavoMainForm.RecordNotWritten.message")));
+        reportStoreFailure();
         return true;
     });
     end();
 }
 
-void TestEngine::Leave()
+void TestEngine::reportStoreFailure()
 {
-    if (!m_ended && m_clockRunning)
-        m_ports.lesson.SaveLessonTime(m_progress.seconds);
+    const bool reading = m_ports.lesson.failure() == LessonStore::Failure::Read;
+    m_ports.prompter.showError(
+        Prompter::ProgramCaption(),
+        m_ports.texts.text(reading ? QStringLiteral("TTavoMainForm.RecordNotRead.message")
+                                   : QStringLiteral("TTavoMainForm.RecordNotWritten.message")));
+}
+
+bool TestEngine::Leave()
+{
+    const bool store = !m_ended && m_clockRunning;
     m_ended = true;
-    m_clockRunning = false;
+    setClockRunning(false);
+    if (!store || m_ports.lesson.SaveLessonTime(m_progress.seconds))
+        return true;
+    reportStoreFailure();
+    return false;
 }

@@ -38,16 +38,14 @@ public:
         const InterfaceTexts& texts;
     };
 
-    TestEngine(TQuestionnaire& questionnaire, const QString& questionnairePath, Ports ports);
+    // `tempDir` is the program's temporary folder, where HTML content is written to be shown.
+    TestEngine(TQuestionnaire& questionnaire, const QString& questionnairePath,
+               const QString& tempDir, Ports ports);
 
-    // The check of a loaded questionnaire before its test: a questionnaire without a valid
-    // version line is reported (error beep and box) and emptied.
-    static bool AcceptQuestionnaire(TQuestionnaire& questionnaire, Prompter& prompter,
-                                    const InterfaceTexts& texts);
-
-    // Starts the test of a valid questionnaire: heading, counters, the first question. The time
-    // limit is in force when its option was on at the start.
-    void StartTest(const LessonPlan& lesson, bool timeLimit);
+    // Starts the test of a valid questionnaire: conditions, heading, counters, the first
+    // question. The options Time limit and Allow skipping are taken as they are now, for the
+    // whole test.
+    void StartTest(const LessonPlan& lesson);
 
     void CheckChoice(int answer);
     void CheckTypedAnswer(const QByteArray& typed);
@@ -56,9 +54,11 @@ public:
     void Hint();
     // One second of the running clock.
     void Tick();
-    // The window closes in the middle of a lesson: the time is kept for the next time.
-    void Leave();
+    // The window closes in the middle of a lesson: the time is kept for the next time. A time
+    // that cannot be stored is reported; false then.
+    bool Leave();
 
+    const TestConditions& conditions() const { return m_conditions; }
     bool clockRunning() const { return m_clockRunning; }
     bool ended() const { return m_ended; }
     int currentQuestion() const { return m_current; }
@@ -79,6 +79,9 @@ private:
     void OfferExplanation();
     void ReportBrokenRecord();
     void StoreFailed();
+    void reportStoreFailure();
+    void setClockRunning(bool running);
+    std::optional<bool> isOpen(int question);
     void markWrong();
     void resetAnswerButtons();
     void end();
@@ -89,12 +92,14 @@ private:
     TQuestionnaire& m_questionnaire;
     QString m_questionnairePath;
     Content::Folders m_folders;
+    SlotPlaces m_slotPlaces;
+    QuestionnaireHeading m_heading;
     Ports m_ports;
 
     LessonStore::Progress m_progress;
     int m_size = 0;
     bool m_partial = false;
-    bool m_timeLimit = false;
+    TestConditions m_conditions;
     int m_questionCount = 0;
 
     int m_current = -1;
@@ -106,7 +111,7 @@ private:
     QByteArray m_answerText;
     QByteArray m_hint;
     QByteArray m_explanationFile;
-    std::array<QByteArray, 5> m_shown;
+    std::array<QByteArray, 5> m_shownTexts;
     std::array<TestView::Mark, 4> m_marks{};
 
     bool m_clockRunning = false;

@@ -8,6 +8,7 @@
 #include "questionnaire/Questionnaire.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,11 @@
 // The test window and the program around a test engine, as records of what the engine asked.
 class RecordingView final : public TestView {
 public:
+    void showQuestionnaire(const QuestionnaireHeading& heading) override
+    {
+        headingsShown.append(heading);
+    }
+    void showConditions(const TestConditions& shown) override { conditions.append(shown); }
     void showHeading(int lessonSize) override { headings.append(lessonSize); }
     void showQuestion(const PreparedQuestion& question) override { shown.append(question); }
     void showProgress(int solved, int score, Score::GaugeColour colour) override
@@ -30,6 +36,7 @@ public:
         lastElapsed = elapsed;
         progresses.append(progress);
     }
+    void runClock(bool running) override { clock.append(running); }
     void markAnswer(int answer, Mark mark) override { marks.append({answer, mark}); }
     void selectTypedAnswer() override { ++typedAnswerSelected; }
     void clearTypedAnswer() override { ++typedAnswerCleared; }
@@ -40,6 +47,9 @@ public:
     }
     void closeTest() override { ++closed; }
 
+    QList<QuestionnaireHeading> headingsShown;
+    QList<TestConditions> conditions;
+    QList<bool> clock; // every start (true) and stop (false) of the clock
     QList<int> headings;
     QList<PreparedQuestion> shown;
     int lastSolved = -1;
@@ -60,12 +70,16 @@ public:
     bool caseSensitive() const override { return caseSensitiveOn; }
     bool mixAnswers() const override { return mixAnswersOn; }
     bool noExplanations() const override { return noExplanationsOn; }
+    bool timeLimit() const override { return timeLimitOn; }
+    bool allowSkipping() const override { return allowSkippingOn; }
     int timeLimitMinutes() const override { return minutes; }
     void play(Sound sound) override { sounds.append(sound); }
 
     bool caseSensitiveOn = true;
     bool mixAnswersOn = false;
     bool noExplanationsOn = false;
+    bool timeLimitOn = false;
+    bool allowSkippingOn = true;
     int minutes = 45;
     QList<Sound> sounds;
 };
@@ -110,14 +124,16 @@ protected:
     }
     void startLesson(const LessonPlan& setUp, bool timeLimit = false)
     {
+        environment.timeLimitOn = timeLimit;
         engine = std::make_unique<TestEngine>(
-            questionnaire, path,
+            questionnaire, path, tempDir.path() + QLatin1Char('/'),
             TestEngine::Ports{lesson, environment, view, prompter, random, texts});
-        engine->StartTest(setUp, timeLimit);
+        engine->StartTest(setUp);
     }
     QStringList messages() const { return prompter.messageTexts(); }
 
     QString path = QStringLiteral("/tmp/Tavo Files/Capitals.tve");
+    QTemporaryDir tempDir;
     TQuestionnaire questionnaire;
     MemoryLesson lesson;
     FakeEnvironment environment;

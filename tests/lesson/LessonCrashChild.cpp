@@ -1,5 +1,5 @@
 // Lessons that never end: the crash test runs this program and kills it at a random moment. It
-// takes a test as a learner would, through the test engine on the training record: sets up or
+// takes a test as a learner would, through a test session on the training record: sets up or
 // continues a lesson, clicks right and wrong answers at random, skips now and then, and starts a
 // new lesson when one is finished. After every action it prints "<DatNr> <A> <F>", what the
 // engine has committed by then, so that the test knows what must survive the kill.
@@ -7,13 +7,11 @@
 //     lesson_crash_child <program folder> <questions> <seed>
 
 #include "languages/InterfaceTexts.h"
-#include "lesson/LessonSetUp.h"
 #include "lesson/RandomSource.h"
-#include "lesson/RecordLesson.h"
-#include "lesson/TestEngine.h"
+#include "lesson/TestSession.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "questionnaire/Questionnaire.h"
-#include "record/TrainingRecord.h"
 
 #include <QCoreApplication>
 
@@ -24,9 +22,13 @@ namespace {
 
 // Every box answered as a hurried learner would: OK, Yes, the name "Kim".
 class HurriedLearner final : public Prompter {
+public:
+    bool errorShown = false;
+
 protected:
-    Button showMessage(Kind, const QString&, const QString&, Buttons buttons, Button) override
+    Button showMessage(Kind kind, const QString&, const QString&, Buttons buttons, Button) override
     {
+        errorShown = errorShown || kind == Kind::Error;
         return buttons.testFlag(Button::Yes) ? Button::Yes : Button::Ok;
     }
     std::optional<QString> askInput(const QString&, const QString&, const QString&, Echo) override
@@ -51,12 +53,17 @@ public:
     bool caseSensitive() const override { return true; }
     bool mixAnswers() const override { return true; }
     bool noExplanations() const override { return true; }
+    bool timeLimit() const override { return false; }
+    bool allowSkipping() const override { return true; }
     int timeLimitMinutes() const override { return 45; }
     void play(Sound) override {}
 };
 
 class NoWindow final : public TestView {
 public:
+    void showQuestionnaire(const QuestionnaireHeading&) override {}
+    void showConditions(const TestConditions&) override {}
+    void runClock(bool) override {}
     void showHeading(int) override {}
     void showQuestion(const PreparedQuestion&) override {}
     void showProgress(int, int, Score::GaugeColour) override {}
@@ -112,7 +119,7 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     if (argc != 4)
         return 1;
-    const QString programDir = QString::fromLocal8Bit(argv[1]);
+    const ProgramFolder programFolder(QString::fromLocal8Bit(argv[1]));
     const int questions = std::atoi(argv[2]);
     SeededRandom random(std::uint32_t(std::strtoul(argv[3], nullptr, 10)));
 
@@ -121,30 +128,27 @@ int main(int argc, char* argv[])
     QuietEnvironment environment;
     NoWindow view;
     const InterfaceTexts texts;
-    TTrainingRecord record;
-    if (!OpenRecordForTest(record, programDir, prompter, texts))
+    const QString path = programFolder.filePath(QStringLiteral("Crash.tve"));
+    if (!questionnaireOf(questions).SaveToFile(path).ok())
         return 2;
 
     for (;;) {
-        TQuestionnaire questionnaire = questionnaireOf(questions);
-        const std::optional<LearnerLesson> setUp = SetUpLesson(
-            record, prompter, lessonChoice, texts, QStringLiteral("Crash.tve"), questions);
-        if (!setUp)
+        TestSession session(programFolder,
+                            {prompter, environment, view, random, lessonChoice, texts});
+        if (session.Start(path) != TestSession::Outcome::Started)
             return 2;
-        RecordLesson lesson(record, setUp->DatNr);
-        TestEngine engine(questionnaire, QStringLiteral("/crash/Crash.tve"),
-                          {lesson, environment, view, prompter, random, texts});
-        engine.StartTest(setUp->lesson, false);
-        committed(setUp->DatNr, engine.progress());
+        TestEngine& engine = *session.engine();
+        const int datNr = session.DatNr();
+        committed(datNr, engine.progress());
         while (!engine.ended()) {
             const std::uint32_t action = random.generator()() % 8;
             if (action == 0)
                 engine.Skip();
             else
                 engine.CheckChoice(action < 6 ? 0 : int(action - 5)); // mostly right, else B or C
-            committed(setUp->DatNr, engine.progress());
+            committed(datNr, engine.progress());
         }
-        if (lesson.lastError())
+        if (prompter.errorShown)
             return 3;
     }
 }

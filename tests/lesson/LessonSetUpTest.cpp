@@ -34,9 +34,16 @@ protected:
 
     std::optional<LearnerLesson> setUp(const QString& learner, int questions = 10)
     {
+        QList<Record> records;
+        for (int question = 1; question <= questions; ++question)
+            records.append({"Question " + QByteArray::number(question), {"a", "b"}, "0"});
+        return setUp(learner, questionnaireOf(records));
+    }
+    std::optional<LearnerLesson> setUp(const QString& learner, const TQuestionnaire& questionnaire)
+    {
         prompter.thenInput(learner);
         return SetUpLesson(record, prompter, choice, texts, QStringLiteral("Geography.tve"),
-                           questions);
+                           questionnaire);
     }
     // The open questions and the mistakes of a lesson, in creation order.
     QList<int> openQuestions(int DatNr)
@@ -90,7 +97,9 @@ TEST_F(LessonSetUpTest, ANewLearnerGetsEveryQuestion)
 TEST_F(LessonSetUpTest, ACancelledNameIsXXX)
 {
     prompter.thenInput(std::nullopt);
-    const auto lesson = SetUpLesson(record, prompter, choice, texts, QStringLiteral("a.tve"), 2);
+    const auto lesson =
+        SetUpLesson(record, prompter, choice, texts, QStringLiteral("a.tve"),
+                    questionnaireOf({{"Q1", {"a", "b"}, "0"}, {"Q2", {"a", "b"}, "0"}}));
     ASSERT_TRUE(lesson.has_value());
     EXPECT_EQ(lesson->learner, QStringLiteral("XXX"));
 }
@@ -183,15 +192,15 @@ TEST_F(LessonSetUpTest, AWholeLessonIsRecorded)
         questionnaireOf({{"Capital of France?", {"Paris", "Lyon"}, "0"},
                          {"Capital of Italy?", {"Milan", "Rome"}, "1"},
                          {"Highest mountain?", {"Mount Everest", "Everest"}, "4"}});
-    const auto setUp = this->setUp(QStringLiteral("Anna"), questionnaire.QuestionCount());
+    const auto setUp = this->setUp(QStringLiteral("Anna"), questionnaire);
     ASSERT_TRUE(setUp.has_value());
     RecordLesson lesson(record, setUp->DatNr);
     FakeEnvironment environment;
     RecordingView view;
     ScriptedRandom random;
-    TestEngine engine(questionnaire, QStringLiteral("/q/Geography.tve"),
+    TestEngine engine(questionnaire, QStringLiteral("/q/Geography.tve"), folder.path(),
                       {lesson, environment, view, prompter, random, texts});
-    engine.StartTest(setUp->lesson, false);
+    engine.StartTest(setUp->lesson);
     while (!engine.ended()) {
         const int question = engine.currentQuestion();
         if (question == 2) {

@@ -19,7 +19,7 @@ QuestionChoice::Situation situation(QSet<int> open, QSet<int> marked, int curren
     s.questionCount = 5;
     s.current = current;
     s.currentMarked = marked.contains(current);
-    s.isOpen = [open](int question) {
+    s.isOpen = [open](int question) -> std::optional<bool> {
         return open.contains(question);
     };
     s.isMarked = [marked](int question) {
@@ -76,6 +76,40 @@ TEST(QuestionChoice, NoOpenQuestionInAnIncompleteLessonIsARecordError)
     empty.questionCount = 0;
     EXPECT_EQ(QuestionChoice::ChooseNextQuestion(empty, random).outcome, Outcome::BrokenRecord)
         << "a questionnaire that lost every question";
+}
+
+TEST(QuestionChoice, TheFirstReadThatFailsEndsTheChoice)
+{
+    // A locked record makes every read wait for the busy timeout: the choice must not go on
+    // probing question after question.
+    const struct {
+        const char* name;
+        QSet<int> marked;
+        int current;
+        int unreadable; // the question whose read fails
+        double draw;
+    } cases[] = {
+        {"the first probe", {}, -1, 2, 0.4},
+        {"a later probe", {}, -1, 3, 0.4},
+        {"the successor of a marked question", {2, 3}, 2, 3, 0.0},
+        {"a question of a marked run", {2, 3}, -1, 2, 0.6},
+    };
+    for (const auto& c : cases) {
+        QuestionChoice::Situation s = situation({}, c.marked, c.current);
+        s.solved = 0;
+        QList<int> reads;
+        s.isOpen = [&](int question) -> std::optional<bool> {
+            reads.append(question);
+            if (question == c.unreadable)
+                return std::nullopt;
+            return question == 3; // only 3 is open
+        };
+        ScriptedRandom random({c.draw});
+        EXPECT_EQ(QuestionChoice::ChooseNextQuestion(s, random).outcome, Outcome::Unreadable)
+            << c.name;
+        EXPECT_EQ(reads.last(), c.unreadable) << c.name << ": no read after the failed one";
+        EXPECT_EQ(reads.count(c.unreadable), 1) << c.name;
+    }
 }
 
 } // namespace

@@ -34,19 +34,6 @@ TEST_F(EngineTest, AWholeLessonAtFirstAttempt)
     EXPECT_EQ(view.lastScore, 100);
 }
 
-TEST_F(EngineTest, OnlyAValidQuestionnaireIsTested)
-{
-    for (const QByteArray& version : {QByteArray(TQuestionnaire::VersionLine2), QByteArray("x")}) {
-        TQuestionnaire candidate = questionnaireOf({Paris});
-        candidate.setLine(0, version);
-        const bool accepted = TestEngine::AcceptQuestionnaire(candidate, prompter, texts);
-        EXPECT_EQ(accepted, version != "x");
-        EXPECT_EQ(candidate.lineCount() == 0, !accepted);
-    }
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("This is no valid questionnaire!")});
-    EXPECT_EQ(prompter.prompts().first().type, ScriptedPrompter::Type::ErrorBeep);
-}
-
 TEST_F(EngineTest, AnswersCAndDAreOfferedWhenTheyShowAText)
 {
     start({{"Q", {"a", "b", "", ""}, "0"}, {"Q", {"a", "", "c", "d"}, "0"}});
@@ -257,57 +244,6 @@ TEST_F(EngineTest, AnEmptyQuestionAloneEndsTheTest)
     EXPECT_EQ(view.closed, 1);
 }
 
-TEST_F(EngineTest, ABrokenRecordIsDeletedOnlyOnOk)
-{
-    for (const Button answer : {Button::Ok, Button::Cancel}) {
-        prompter = ScriptedPrompter();
-        prompter.thenAnswer(answer);
-        questionnaire = questionnaireOf({Paris, Rome});
-        lesson = MemoryLesson(); // no open state, yet nothing solved
-        startLesson({{}, 2, false});
-        EXPECT_EQ(messages(), QStringList{QStringLiteral(
-                                  "There is an error in the training record. The corresponding "
-                                  "data set will be deleted!")});
-        EXPECT_EQ(lesson.deleted(), answer == Button::Ok);
-        EXPECT_EQ(view.closed, answer == Button::Ok ? 1 : 2);
-    }
-}
-
-// A lesson that cannot be read is no broken lesson: it is reported and kept, never deleted.
-TEST_F(EngineTest, ALessonThatCannotBeReadEndsTheTestAndIsKept)
-{
-    const struct {
-        const char* name;
-        std::function<void(TestEngine&)> act;
-    } cases[] = {
-        {"solving",
-         [](TestEngine& engine) {
-             engine.CheckChoice(0);
-         }},
-        {"a wrong answer",
-         [](TestEngine& engine) {
-             engine.CheckChoice(1);
-         }},
-        {"skipping",
-         [](TestEngine& engine) {
-             engine.Skip();
-         }},
-    };
-    for (const auto& c : cases) {
-        prompter = ScriptedPrompter();
-        prompter.thenAnswer(Button::Ok);
-        start({Paris, Rome});
-        lesson.failFromNowOn();
-        c.act(*engine);
-        EXPECT_TRUE(engine->ended()) << c.name;
-        EXPECT_FALSE(lesson.deleted()) << c.name;
-        EXPECT_EQ(messages(), QStringList{QStringLiteral(
-                                  "The training record could not be written, so this test cannot "
-                                  "go on. The answers given so far are kept.")})
-            << c.name;
-    }
-}
-
 TEST_F(EngineTest, ExplanationsAreOfferedUnlessSwitchedOff)
 {
     Record explained = Paris;
@@ -330,6 +266,33 @@ TEST_F(EngineTest, ExplanationsAreOfferedUnlessSwitchedOff)
             EXPECT_TRUE(messages().contains(QStringLiteral("Would you like to know more?")));
         }
     }
+}
+
+TEST_F(EngineTest, SkippingOnlyWhenItWasAllowedAtTheStart)
+{
+    for (const bool allowed : {true, false}) {
+        environment.allowSkippingOn = allowed;
+        start({Paris, Rome});
+        environment.allowSkippingOn = !allowed; // switching it now changes nothing
+        EXPECT_EQ(view.conditions.last().allowSkipping, allowed);
+        const int asked = engine->currentQuestion();
+        random.thenDraw(asked == 0 ? 0.5 : 0.0); // the other question, if it is drawn at all
+        engine->Skip();
+        EXPECT_EQ(engine->currentQuestion() != asked, allowed);
+        EXPECT_EQ(engine->clockRunning(), true);
+    }
+}
+
+TEST_F(EngineTest, TheEngineRunsTheClockOnlyWhileAQuestionWaits)
+{
+    start({Paris, Rome});
+    EXPECT_EQ(view.clock, QList<bool>{true});
+    engine->CheckChoice(1); // wrong: the question still waits
+    EXPECT_EQ(view.clock, QList<bool>{true});
+    engine->CheckChoice(0);
+    EXPECT_EQ(view.clock, (QList<bool>{true, false, true})) << "stopped for the messages";
+    engine->Leave();
+    EXPECT_EQ(view.clock, (QList<bool>{true, false, true, false}));
 }
 
 TEST_F(EngineTest, SkippingKeepsTheQuestionOpenAndTheTime)
