@@ -16,7 +16,7 @@
 #include <memory>
 
 // The test window and the program around a test engine, as records of what the engine asked.
-class RecordingView final : public TestView {
+class RecordingView : public TestView {
 public:
     void showQuestionnaire(const QuestionnaireHeading& heading) override
     {

@@ -151,6 +151,21 @@ TYPED_TEST(LessonStoreTest, AStoreThatFailsEndsTheTestAndKeepsTheLesson)
     }
 }
 
+// A locked record makes every read wait: the draw of the next question stops at the first read
+// that fails instead of taking the lesson for broken after probing every question.
+TYPED_TEST(LessonStoreTest, TheDrawStopsAtTheFirstReadThatFails)
+{
+    this->start();
+    this->prompter.whileNextBoxOpen = [this] {
+        this->store.breakStore();
+    }; // "Correct!"
+    this->engine->CheckChoice(0);
+    EXPECT_TRUE(this->engine->ended());
+    ASSERT_EQ(this->prompter.messageTexts().size(), 2);
+    EXPECT_EQ(this->prompter.messageTexts().last(), NotRead);
+    EXPECT_FALSE(this->store.deleted());
+}
+
 TYPED_TEST(LessonStoreTest, ALessonThatCannotBeDeletedAfterOkIsReported)
 {
     this->start();
