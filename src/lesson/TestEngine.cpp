@@ -92,17 +92,9 @@ void TestEngine::StartTest(const LessonPlan& lesson)
     m_ports.view.showConditions(m_conditions);
     m_ports.view.showHeading(m_size);
     UpdateScoreGauge();
-    m_ports.view.showTime(
-        Clock::Split(m_progress.seconds),
-        m_conditions.timeLimit
-            ? Clock::Progress(m_progress.seconds, m_ports.environment.timeLimitMinutes())
-            : 0);
+    showTime();
     if (m_size == 0) {
-        box([&] {
-            m_ports.prompter.showError(Prompter::ProgramCaption(), slot(NoQuestionSlot));
-            return true;
-        });
-        end();
+        EndWithoutQuestion();
         return;
     }
     const bool firstIsMarked = m_questionnaire.GetField(1, Q::OrderMark) == "C";
@@ -119,6 +111,24 @@ void TestEngine::StartTest(const LessonPlan& lesson)
     }
     if (!m_ended)
         ShowQuestion();
+}
+
+void TestEngine::EndWithoutQuestion()
+{
+    box([&] {
+        m_ports.prompter.showError(Prompter::ProgramCaption(), slot(NoQuestionSlot));
+        return true;
+    });
+    end();
+}
+
+void TestEngine::showTime()
+{
+    m_ports.view.showTime(
+        Clock::Split(m_progress.seconds),
+        m_conditions.timeLimit
+            ? Clock::Progress(m_progress.seconds, m_ports.environment.timeLimitMinutes())
+            : 0);
 }
 
 void TestEngine::ChooseNextQuestion()
@@ -187,7 +197,7 @@ void TestEngine::ShowQuestion()
         const bool symbolFont =
             slot == 0 ? m_heading.questionInSymbolFont() : m_heading.answersInSymbolFont();
         prepared.contents[slot] = PrepareSlot(m_questionnaire.GetField(record, Q::Question + slot),
-                                           slot, m_slotPlaces, symbolFont);
+                                              slot, m_slotPlaces, symbolFont);
         m_shownTexts[slot] = prepared.contents[slot].text;
     }
     for (int answer = 0; answer < 4; ++answer)
@@ -204,11 +214,7 @@ void TestEngine::ShowQuestion()
 void TestEngine::RemoveEmptyQuestion()
 {
     if (m_size == 1) {
-        box([&] {
-            m_ports.prompter.showError(Prompter::ProgramCaption(), slot(NoQuestionSlot));
-            return true;
-        });
-        end();
+        EndWithoutQuestion();
         return;
     }
     box([&] {
@@ -425,11 +431,9 @@ void TestEngine::Tick()
     if (m_ended || !m_clockRunning)
         return;
     ++m_progress.seconds;
-    const int minutes = m_ports.environment.timeLimitMinutes();
-    m_ports.view.showTime(Clock::Split(m_progress.seconds),
-                          m_conditions.timeLimit ? Clock::Progress(m_progress.seconds, minutes)
-                                                 : 0);
-    if (m_conditions.timeLimit && Clock::IsTimeUp(m_progress.seconds, minutes))
+    showTime();
+    if (m_conditions.timeLimit &&
+        Clock::IsTimeUp(m_progress.seconds, m_ports.environment.timeLimitMinutes()))
         TimeUp();
 }
 

@@ -70,6 +70,9 @@ private:
     void ChooseNextQuestion();
     void ShowQuestion();
     void RemoveEmptyQuestion();
+    // "This file does not contain any question": the test ends.
+    void EndWithoutQuestion();
+    void showTime();
     void QuestionSolved(const QString& message, const QString& secondMessage = {});
     bool RecordSolved();
     void UpdateScoreGauge();

@@ -113,7 +113,28 @@ inline TQuestionnaire questionnaireOf(const QList<Record>& records)
     return questionnaire;
 }
 
-class EngineTest : public testing::Test {
+// The program around a test engine, as scripted ports, and the engine once it is made.
+struct EngineHarness {
+    void startEngine(LessonStore& lesson, const LessonPlan& plan)
+    {
+        engine = std::make_unique<TestEngine>(
+            questionnaire, path, tempDir.path() + QLatin1Char('/'),
+            TestEngine::Ports{lesson, environment, view, prompter, random, texts});
+        engine->StartTest(plan);
+    }
+
+    QString path = QStringLiteral("/tmp/Tavo Files/Capitals.tve");
+    QTemporaryDir tempDir;
+    TQuestionnaire questionnaire;
+    FakeEnvironment environment;
+    RecordingView view;
+    ScriptedPrompter prompter;
+    ScriptedRandom random;
+    InterfaceTexts texts;
+    std::unique_ptr<TestEngine> engine;
+};
+
+class EngineTest : public testing::Test, protected EngineHarness {
 protected:
     // A full lesson over the questions of `records`.
     void start(const QList<Record>& records, bool timeLimit = false)
@@ -125,21 +146,9 @@ protected:
     void startLesson(const LessonPlan& setUp, bool timeLimit = false)
     {
         environment.timeLimitOn = timeLimit;
-        engine = std::make_unique<TestEngine>(
-            questionnaire, path, tempDir.path() + QLatin1Char('/'),
-            TestEngine::Ports{lesson, environment, view, prompter, random, texts});
-        engine->StartTest(setUp);
+        startEngine(lesson, setUp);
     }
     QStringList messages() const { return prompter.messageTexts(); }
 
-    QString path = QStringLiteral("/tmp/Tavo Files/Capitals.tve");
-    QTemporaryDir tempDir;
-    TQuestionnaire questionnaire;
     MemoryLesson lesson;
-    FakeEnvironment environment;
-    RecordingView view;
-    ScriptedPrompter prompter;
-    ScriptedRandom random;
-    InterfaceTexts texts;
-    std::unique_ptr<TestEngine> engine;
 };

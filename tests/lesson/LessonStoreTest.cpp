@@ -78,31 +78,19 @@ private:
     std::unique_ptr<RecordLesson> m_lesson;
 };
 
-template <typename Store> class LessonStoreTest : public testing::Test {
+template <typename Store> class LessonStoreTest : public testing::Test, protected EngineHarness {
 protected:
     // A test of Paris and Rome on a fresh store; the first question is Paris (code "0").
     void start()
     {
         questionnaire = questionnaireOf({{"Capital of France?", {"Paris", "Lyon"}, "0"},
                                          {"Capital of Italy?", {"Milan", "Rome"}, "1"}});
-        LessonStore& lesson = store.create(2);
         random.thenDraw(0.0);
-        engine = std::make_unique<TestEngine>(
-            questionnaire, QStringLiteral("/q/Capitals.tve"), tempDir.path(),
-            TestEngine::Ports{lesson, environment, view, prompter, random, texts});
-        engine->StartTest({{}, 2, false});
+        startEngine(store.create(2), {{}, 2, false});
         ASSERT_EQ(engine->currentQuestion(), 0);
     }
 
     Store store;
-    QTemporaryDir tempDir;
-    TQuestionnaire questionnaire;
-    FakeEnvironment environment;
-    RecordingView view;
-    ScriptedPrompter prompter;
-    ScriptedRandom random;
-    InterfaceTexts texts;
-    std::unique_ptr<TestEngine> engine;
 };
 
 using Stores = testing::Types<InMemory, OnRecord>;
