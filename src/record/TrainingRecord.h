@@ -38,7 +38,9 @@ public:
     TTrainingRecord& operator=(const TTrainingRecord&) = delete;
 
     // Opens Score/ in the program folder (a path ending with "/"), creating the folder, the files
-    // and each missing table. A file that is not a training record is reported and left alone.
+    // and each missing table. A file that is not a training record is reported and left alone; so
+    // is a record whose files are only partly there (Incomplete: one missing or empty while
+    // another holds data), and then nothing is created.
     RecordStatus OpenTrainingRecord(const QString& programDir);
     void CloseTrainingRecord();
     bool isOpen() const { return m_connection.isOpen(); }
