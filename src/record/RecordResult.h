@@ -16,6 +16,7 @@ struct RecordError {
         WrongLayout,  // a table or a column is missing, or the file comes from a newer release
         ReadOnly,     // a file or its folder cannot be written to
         Locked,       // another access kept the files locked longer than the busy timeout
+        InUse,        // another window, of this or another process, runs the lesson
         Missing,      // the row acted on is no longer there (another window deleted it)
         NotOpen,      // the store was not opened, or was closed
         Failed,       // any other error of the storage engine
