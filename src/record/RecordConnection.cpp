@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QVariant>
@@ -22,6 +23,60 @@ QString nextConnectionName()
 {
     static QAtomicInt counter;
     return QStringLiteral("TTrainingRecord-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+// What a file of the training record holds, judged without SQLite: SQLite creates a file the
+// moment it is asked to open or attach it, so looking through SQLite would change what it looks at.
+enum class FileContent { Absent, Empty, Database, Other };
+
+FileContent contentOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return FileContent::Absent;
+    if (file.size() == 0)
+        return FileContent::Empty;
+    // Every SQLite 3 database begins with this header. A file that cannot be read is left to
+    // SQLite, whose error says why.
+    static const QByteArray header("SQLite format 3\0", 16);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileContent::Database;
+    return file.read(header.size()) == header ? FileContent::Database : FileContent::Other;
+}
+
+// The three files are made together and only together: a file made anew beside the others would
+// hand out keys that their rows already use (a new learner 1 would inherit the lessons of the
+// lost learner 1). So a record whose files are partly there is refused, and only a record without
+// any data is created.
+RecordStatus checkFilesBeforeOpening(const QDir& folder)
+{
+    QStringList lacking;
+    QStringList holdingData;
+    for (const char* file : {"Namen.DB", "Dat.DB", "SplStand.DB"}) {
+        const QString name = QLatin1String(file);
+        switch (contentOf(folder.absoluteFilePath(name))) {
+        case FileContent::Absent:
+            lacking << name + QStringLiteral(" is missing");
+            break;
+        case FileContent::Empty:
+            lacking << name + QStringLiteral(" is empty");
+            break;
+        case FileContent::Database:
+            holdingData << name;
+            break;
+        case FileContent::Other:
+            return RecordError{
+                RecordError::Kind::NotADatabase,
+                QStringLiteral("%1 is not a database").arg(folder.absoluteFilePath(name))};
+        }
+    }
+    if (lacking.isEmpty() || holdingData.isEmpty())
+        return {};
+    return RecordError{RecordError::Kind::Incomplete,
+                       QStringLiteral("The training record in %1 is incomplete: %2; data is left "
+                                      "in %3")
+                           .arg(folder.absolutePath(), lacking.join(QStringLiteral(", ")),
+                                holdingData.join(QStringLiteral(", ")))};
 }
 
 RecordError::Kind kindOfCode(int code)
@@ -59,6 +114,10 @@ RecordStatus RecordConnection::open(const QString& scoreDir, int busyTimeoutMs)
         return RecordError{
             RecordError::Kind::CannotOpen,
             QStringLiteral("Cannot create the folder %1").arg(folder.absolutePath())};
+
+    const RecordStatus complete = checkFilesBeforeOpening(folder);
+    if (!complete.ok())
+        return complete;
 
     // SQLite opens a file that it cannot write to for reading alone and fails only at the first
     // write; the store reports it before anything else happens.

@@ -18,8 +18,10 @@ public:
     RecordConnection(const RecordConnection&) = delete;
     RecordConnection& operator=(const RecordConnection&) = delete;
 
-    // Opens the three files in `scoreDir` (created empty where missing) with the rollback journal,
-    // synchronous=FULL on every file and a busy timeout. The tables are RecordSchema's job.
+    // Opens the three files in `scoreDir` with the rollback journal, synchronous=FULL on every file
+    // and a busy timeout. Where none of them holds data they are created; where some hold data and
+    // another is missing or empty, nothing is opened or created (Incomplete). The tables are
+    // RecordSchema's job.
     RecordStatus open(const QString& scoreDir, int busyTimeoutMs);
     void close();
     bool isOpen() const { return m_database.isOpen(); }

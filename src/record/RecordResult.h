@@ -12,9 +12,11 @@ struct RecordError {
     enum class Kind {
         CannotOpen,   // the Score folder or a file cannot be created or opened
         NotADatabase, // a file exists but holds something else (or is damaged)
+        Incomplete,   // some of the three files hold data while another is missing or empty
         WrongLayout,  // a table or a column is missing, or the file comes from a newer release
         ReadOnly,     // a file or its folder cannot be written to
         Locked,       // another access kept the files locked longer than the busy timeout
+        InUse,        // another window, of this or another process, runs the lesson
         Missing,      // the row acted on is no longer there (another window deleted it)
         NotOpen,      // the store was not opened, or was closed
         Failed,       // any other error of the storage engine

@@ -48,7 +48,13 @@
 //   Indexes: DatNr, ungeloest, Fehler, and DatNrOffen (DatNr, ungeloest) for finding a state.
 //
 // The tables declare no foreign keys; the store deletes a lesson's states with the lesson and a
-// learner's lessons with the learner.
+// learner's lessons with the learner. Because the keys of one file are used in the others, the
+// three files are created together only: when one is missing or empty while another holds data,
+// the store refuses to open (RecordError::Incomplete) and creates nothing.
+//
+// Score/NetDir/ is the record's shared control folder, made when first needed. It holds a lock
+// file lesson-<DatNr>.lock (a QLockFile: process id, program and host of the holder) for each
+// lesson that a window runs; one whose process no longer runs is stale and goes to the next taker.
 
 namespace {
 

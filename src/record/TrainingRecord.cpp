@@ -13,18 +13,26 @@ TTrainingRecord::~TTrainingRecord() = default;
 
 RecordStatus TTrainingRecord::OpenTrainingRecord(const QString& programDir)
 {
-    RecordStatus opened =
-        m_connection.open(programDir + QStringLiteral("Score/"), m_options.busyTimeoutMs);
+    const QString scoreDir = programDir + QStringLiteral("Score/");
+    RecordStatus opened = m_connection.open(scoreDir, m_options.busyTimeoutMs);
     if (opened.ok())
         opened = RecordSchema::prepare(m_connection);
     if (!opened.ok())
-        m_connection.close();
+        CloseTrainingRecord();
+    else
+        m_scoreDir = scoreDir;
     return opened;
 }
 
 void TTrainingRecord::CloseTrainingRecord()
 {
     m_connection.close();
+    m_scoreDir.clear();
+}
+
+QString TTrainingRecord::netDir() const
+{
+    return m_scoreDir.isEmpty() ? QString() : m_scoreDir + QStringLiteral("NetDir/");
 }
 
 QDateTime TTrainingRecord::now() const

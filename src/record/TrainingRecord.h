@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/LessonLock.h"
 #include "record/RecordConnection.h"
 #include "record/RecordResult.h"
 #include "record/RecordTypes.h"
@@ -38,7 +39,9 @@ public:
     TTrainingRecord& operator=(const TTrainingRecord&) = delete;
 
     // Opens Score/ in the program folder (a path ending with "/"), creating the folder, the files
-    // and each missing table. A file that is not a training record is reported and left alone.
+    // and each missing table. A file that is not a training record is reported and left alone; so
+    // is a record whose files are only partly there (Incomplete: one missing or empty while
+    // another holds data), and then nothing is created.
     RecordStatus OpenTrainingRecord(const QString& programDir);
     void CloseTrainingRecord();
     bool isOpen() const { return m_connection.isOpen(); }
@@ -63,6 +66,12 @@ public:
     RecordResult<QList<LessonRow>> ListLessons(int NameNr);
     RecordResult<QList<LessonRow>> ListRepeatableLessons(int NameNr);
     RecordStatus DeleteLesson(int DatNr);
+    // The lesson for this access alone, until the lock is destroyed; InUse while another window
+    // of this or another process runs it. Taken by the window that runs the lesson.
+    RecordResult<std::shared_ptr<LessonLock>> LockLesson(int DatNr);
+    // Whether some window (of this process or another) runs the lesson now, so that it must not
+    // be deleted.
+    RecordResult<bool> IsLessonRunning(int DatNr);
     RecordResult<QList<RankedRow>> RankedResults(const QString& Datei);
 
     // Question states.
@@ -96,8 +105,12 @@ private:
     // Runs `body` as one transaction of its own, or as part of the one that is open.
     RecordStatus write(const std::function<RecordStatus()>& body);
 
+    // The shared control folder Score/NetDir/, which holds the lesson locks; empty while closed.
+    QString netDir() const;
+
     Options m_options;
     RecordConnection m_connection;
+    QString m_scoreDir;
 };
 
 // Groups operations of one TTrainingRecord into one transaction. Begun on construction; undone on

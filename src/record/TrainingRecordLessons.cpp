@@ -26,6 +26,12 @@ RecordError missing(const QString& what)
     return RecordError{RecordError::Kind::Missing, what};
 }
 
+RecordError notOpen()
+{
+    return RecordError{RecordError::Kind::NotOpen,
+                       QStringLiteral("The training record is not open")};
+}
+
 std::optional<int> optionalInt(const QVariant& value)
 {
     return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
@@ -145,6 +151,20 @@ RecordStatus TTrainingRecord::DeleteLesson(int DatNr)
             return states.status();
         return changedRows(QStringLiteral("DELETE FROM Dat WHERE DatNr = ?"), {DatNr}).status();
     });
+}
+
+RecordResult<std::shared_ptr<LessonLock>> TTrainingRecord::LockLesson(int DatNr)
+{
+    if (!isOpen())
+        return notOpen();
+    return LessonLock::take(netDir(), DatNr);
+}
+
+RecordResult<bool> TTrainingRecord::IsLessonRunning(int DatNr)
+{
+    if (!isOpen())
+        return notOpen();
+    return LessonLock::isHeld(netDir(), DatNr);
 }
 
 RecordResult<int> TTrainingRecord::AddQuestionState(int DatNr, int questionIndex)

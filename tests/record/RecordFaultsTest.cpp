@@ -1,7 +1,9 @@
 #include "Fixtures.h"
 #include "RecordFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -41,6 +43,17 @@ protected:
         return {QStringLiteral("Namen.DB"), QStringLiteral("Dat.DB"),
                 QStringLiteral("SplStand.DB")};
     }
+
+    // The names and contents of everything in the Score folder.
+    QMap<QString, QByteArray> scoreFolder() const
+    {
+        QMap<QString, QByteArray> contents;
+        const QDir folder(programDir() + QStringLiteral("Score"));
+        for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                    QDir::NoDotAndDotDot))
+            contents.insert(name, bytesOf(name));
+        return contents;
+    }
 };
 
 TEST_F(RecordFaultsTest, AFileThatIsNoTrainingRecordIsReportedAndLeftAlone)
@@ -69,18 +82,23 @@ TEST_F(RecordFaultsTest, AFileThatIsNoTrainingRecordIsReportedAndLeftAlone)
                          "INTEGER)"),
           QStringLiteral("PRAGMA user_version = 2")}},
     };
+    // Each case spoils one file of a complete record.
     record->CloseTrainingRecord();
+    QMap<QString, QByteArray> complete;
+    for (const QString& name : files())
+        complete.insert(name, bytesOf(name));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = QString::fromLatin1(c.file);
         for (const QString& name : files())
-            QFile::remove(scoreFile(name));
+            Fixtures::writeFile(scoreFile(name), complete[name]);
+        QFile::remove(scoreFile(file));
         if (c.statements.isEmpty())
             Fixtures::writeFile(scoreFile(file),
                                 QByteArray("Name;Datei\nAnna;Geography.tve\n").repeated(50));
         else
             onFile(scoreFile(file), c.statements);
-        const QByteArray before = bytesOf(file);
+        const QMap<QString, QByteArray> before = scoreFolder();
 
         TTrainingRecord bad;
         const RecordStatus opened = bad.OpenTrainingRecord(programDir());
@@ -88,8 +106,82 @@ TEST_F(RecordFaultsTest, AFileThatIsNoTrainingRecordIsReportedAndLeftAlone)
         EXPECT_EQ(opened.error().kind, c.kind) << opened.error().text.toStdString();
         EXPECT_FALSE(opened.error().text.isEmpty());
         EXPECT_FALSE(bad.isOpen());
-        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(scoreFolder(), before);
         EXPECT_FALSE(bad.FindOrAddLearner(QStringLiteral("a.tve"), QStringLiteral("Anna")).ok());
+    }
+}
+
+TEST_F(RecordFaultsTest, APartlyPresentRecordIsRefusedAndNothingIsCreatedOrChanged)
+{
+    // Learner 1 owns a lesson: a Namen.DB made anew would give that lesson to the next new learner.
+    lessonWithStates(learner(), {0, 1});
+    record->CloseTrainingRecord();
+    QMap<QString, QByteArray> complete;
+    for (const QString& name : files())
+        complete.insert(name, bytesOf(name));
+
+    enum Content { Absent, Empty, Data, Text };
+    struct Case {
+        const char* what;
+        Content contents[3];                      // Namen.DB, Dat.DB, SplStand.DB
+        std::optional<RecordError::Kind> refusal; // none: the record opens as a new one
+    };
+    const auto incomplete = RecordError::Kind::Incomplete;
+    const Case cases[] = {
+        {"Namen.DB missing", {Absent, Data, Data}, incomplete},
+        {"Namen.DB empty", {Empty, Data, Data}, incomplete},
+        {"Dat.DB missing", {Data, Absent, Data}, incomplete},
+        {"Dat.DB empty", {Data, Empty, Data}, incomplete},
+        {"SplStand.DB missing", {Data, Data, Absent}, incomplete},
+        {"SplStand.DB empty", {Data, Data, Empty}, incomplete},
+        {"Namen.DB alone", {Data, Absent, Empty}, incomplete},
+        {"text beside missing files", {Absent, Text, Absent}, RecordError::Kind::NotADatabase},
+        {"all empty", {Empty, Empty, Empty}, std::nullopt},
+        {"none present", {Absent, Absent, Absent}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 3; ++i) {
+            const QString path = scoreFile(files()[i]);
+            QFile::remove(path);
+            if (c.contents[i] == Empty)
+                Fixtures::writeFile(path, {});
+            else if (c.contents[i] == Data)
+                Fixtures::writeFile(path, complete[files()[i]]);
+            else if (c.contents[i] == Text)
+                Fixtures::writeFile(path, QByteArray("Name;Datei\nAnna;Geography.tve\n"));
+        }
+        const QMap<QString, QByteArray> before = scoreFolder();
+
+        TTrainingRecord opened;
+        const RecordStatus status = opened.OpenTrainingRecord(programDir());
+        if (!c.refusal) {
+            ASSERT_TRUE(status.ok()) << status.error().text.toStdString();
+            const auto first =
+                opened.FindOrAddLearner(QStringLiteral("Geography.tve"), QStringLiteral("Ben"));
+            ASSERT_TRUE(first.ok());
+            EXPECT_TRUE(first->isNew);
+            EXPECT_TRUE(opened.ListLessons(first->NameNr)->isEmpty());
+            EXPECT_EQ(QStringList(scoreFolder().keys()),
+                      (QStringList{QStringLiteral("Dat.DB"), QStringLiteral("Namen.DB"),
+                                   QStringLiteral("SplStand.DB")}));
+            continue;
+        }
+        ASSERT_FALSE(status.ok());
+        const QString& text = status.error().text;
+        EXPECT_EQ(status.error().kind, *c.refusal) << text.toStdString();
+        EXPECT_FALSE(opened.isOpen());
+        EXPECT_EQ(scoreFolder(), before);
+        if (*c.refusal != incomplete)
+            continue;
+        for (int i = 0; i < 3; ++i) {
+            const QString name = files()[i];
+            const QString named = c.contents[i] == Absent  ? name + QStringLiteral(" is missing")
+                                  : c.contents[i] == Empty ? name + QStringLiteral(" is empty")
+                                                           : name;
+            EXPECT_TRUE(text.contains(named))
+                << text.toStdString() << " lacks " << named.toStdString();
+        }
     }
 }
 
