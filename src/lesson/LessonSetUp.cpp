@@ -18,14 +18,20 @@ const QString AnonymousLearner = QStringLiteral("XXX");
 // without the states it asks.
 RecordResult<LessonPlan> createLesson(TTrainingRecord& record, int NameNr,
                                       const LessonChoicePort::Choice& choice, int questionCount,
-                                      int& DatNr)
+                                      LearnerLesson& setUp)
 {
     LessonPlan lesson;
     const RecordStatus written = record.runInTransaction([&]() -> RecordStatus {
         const RecordResult<int> started = record.StartLesson(NameNr);
         if (!started.ok())
             return started.status();
-        DatNr = started.value();
+        const int DatNr = started.value();
+        setUp.DatNr = DatNr;
+        // Locked before it is committed, so that no other window can take it up first.
+        const RecordResult<std::shared_ptr<LessonLock>> locked = record.LockLesson(DatNr);
+        if (!locked.ok())
+            return locked.status();
+        setUp.lock = locked.value();
         if (choice.lesson) {
             lesson.partial = true;
             const RecordResult<int> copied = record.CopyMistakes(*choice.lesson, DatNr);
@@ -59,9 +65,42 @@ RecordResult<LessonPlan> createLesson(TTrainingRecord& record, int NameNr,
         lesson.size = count.value();
         return {};
     });
-    if (!written.ok())
+    if (!written.ok()) {
+        setUp.lock.reset();
         return written.error();
+    }
     return lesson;
+}
+
+struct LockedLesson {
+    LessonRow row;
+    std::shared_ptr<LessonLock> lock;
+};
+
+// The unfinished lesson of the learner entry, locked for this window, or none. Another window may
+// finish the lesson between the look-up and the lock: then it is looked up again.
+RecordResult<std::optional<LockedLesson>> lockUnfinishedLesson(TTrainingRecord& record, int NameNr)
+{
+    constexpr int Attempts = 3;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        const RecordResult<std::optional<LessonRow>> unfinished =
+            record.FindUnfinishedLesson(NameNr);
+        if (!unfinished.ok())
+            return unfinished.error();
+        if (!unfinished.value())
+            return std::optional<LockedLesson>();
+        const int DatNr = unfinished.value()->DatNr;
+        const RecordResult<std::shared_ptr<LessonLock>> locked = record.LockLesson(DatNr);
+        if (!locked.ok())
+            return locked.error();
+        const RecordResult<std::optional<LessonRow>> again = record.FindUnfinishedLesson(NameNr);
+        if (!again.ok())
+            return again.error();
+        if (again.value() && again.value()->DatNr == DatNr)
+            return std::optional<LockedLesson>(LockedLesson{*again.value(), locked.value()});
+    }
+    return RecordError{RecordError::Kind::InUse,
+                       QStringLiteral("The lessons of this learner change in another window")};
 }
 
 bool isEmptyQuestion(const TQuestionnaire& questionnaire, int question)
@@ -109,7 +148,10 @@ std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prom
 {
     const int questionCount = questionnaire.QuestionCount();
     const auto failed = [&](const RecordError& error) {
-        prompter.showError(Prompter::ProgramCaption(), RecordErrorMessage(error, texts));
+        prompter.showError(Prompter::ProgramCaption(),
+                           error.kind == RecordError::Kind::InUse
+                               ? texts.text(QStringLiteral("TTavoMainForm.LessonInUse.message"))
+                               : RecordErrorMessage(error, texts));
         return std::nullopt;
     };
 
@@ -121,12 +163,13 @@ std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prom
         return failed(learner.error());
     setUp.NameNr = learner->NameNr;
 
-    const RecordResult<std::optional<LessonRow>> unfinished =
-        record.FindUnfinishedLesson(setUp.NameNr);
+    const RecordResult<std::optional<LockedLesson>> unfinished =
+        lockUnfinishedLesson(record, setUp.NameNr);
     if (!unfinished.ok())
         return failed(unfinished.error());
     if (unfinished.value()) {
-        const LessonRow& lesson = *unfinished.value();
+        const LessonRow& lesson = unfinished.value()->row;
+        setUp.lock = unfinished.value()->lock;
         prompter.message(Prompter::Kind::Information, Prompter::ProgramCaption(),
                          texts.slot(WelcomeSlot) +
                              QLocale().toString(lesson.Datum, QLocale::ShortFormat));
@@ -150,7 +193,7 @@ std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prom
         choice = lessonChoice.chooseLesson(setUp.NameNr);
     }
     const RecordResult<LessonPlan> lesson =
-        createLesson(record, setUp.NameNr, choice, questionCount, setUp.DatNr);
+        createLesson(record, setUp.NameNr, choice, questionCount, setUp);
     if (!lesson.ok())
         return failed(lesson.error());
     setUp.lesson = lesson.value();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/TestEngine.h"
+#include "record/LessonLock.h"
 #include "record/RecordResult.h"
 
 #include <QString>
@@ -33,6 +34,9 @@ struct LearnerLesson {
     int DatNr = 0;
     LessonPlan lesson;
     bool continued = false;
+    // The lesson is this window's until the lock is released: no other window, of this program
+    // or of another copy of it, continues it meanwhile.
+    std::shared_ptr<LessonLock> lock;
 };
 
 // `Datei` is the questionnaire's file name without folder. A record that cannot be used is

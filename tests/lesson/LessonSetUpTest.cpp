@@ -106,8 +106,9 @@ TEST_F(LessonSetUpTest, ACancelledNameIsXXX)
 
 TEST_F(LessonSetUpTest, AnUnfinishedLessonIsContinued)
 {
-    const auto first = setUp(QStringLiteral("Anna"));
+    auto first = setUp(QStringLiteral("Anna"));
     answer(first->DatNr, {0, 1, 2, 3}, {3}, 77);
+    first->lock.reset(); // its window closes
 
     const auto again = setUp(QStringLiteral("Anna"));
     ASSERT_TRUE(again.has_value());

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -214,6 +215,98 @@ TEST_F(TestSessionTest, ALessonWithAnEmptyQuestionContinuesAsAFullLesson)
         EXPECT_FALSE(prompter.messageTexts().contains(
             QStringLiteral("Congratulation, you have answered all questions!")));
     }
+}
+
+const QString LessonInUse =
+    QStringLiteral("This lesson is already being taken in another Tavo window. Go on with it "
+                   "there, or close that window and start again.");
+
+// Two windows never run one lesson: the second is refused, and the first loses no answer.
+TEST_F(TestSessionTest, ALessonRunsInOneWindowAtATime)
+{
+    const TQuestionnaire questionnaire = questionnaireOf({Paris, Rome});
+    const QString path = writeQuestionnaire(questionnaire);
+    prompter.thenInput(QStringLiteral("Anna"));
+    const auto first = session();
+    ASSERT_EQ(first->Start(path), Outcome::Started);
+    first->engine()->CheckChoice(first->engine()->currentQuestion() == 0 ? 1 : 0); // wrong
+
+    for (int window = 0; window < 2; ++window) { // the unfinished lesson, then while it is left
+        SCOPED_TRACE(window);
+        ScriptedPrompter secondPrompter;
+        secondPrompter.thenInput(QStringLiteral("Anna"));
+        RecordingView secondView;
+        TestSession second(programFolder,
+                           {secondPrompter, environment, secondView, random, lessonChoice, texts});
+        EXPECT_EQ(second.Start(path), Outcome::NoLesson);
+        EXPECT_EQ(secondPrompter.messageTexts(), QStringList{LessonInUse});
+        EXPECT_TRUE(secondView.shown.isEmpty());
+    }
+
+    // Another learner works beside Anna, answer for answer.
+    prompter.thenInput(QStringLiteral("Ben"));
+    const auto other = session();
+    ASSERT_EQ(other->Start(path), Outcome::Started);
+    while (!first->engine()->ended() || !other->engine()->ended()) {
+        for (TestSession* test : {first.get(), other.get()}) {
+            TestEngine& engine = *test->engine();
+            if (!engine.ended())
+                engine.CheckChoice(engine.currentQuestion() == 0 ? 0 : 1);
+        }
+    }
+    const LessonRow anna =
+        lessonsOf(QStringLiteral("Anna"), QStringLiteral("Capitals.tve")).first();
+    EXPECT_TRUE(anna.fertig);
+    EXPECT_EQ(anna.A, 2);
+    EXPECT_EQ(anna.F, 1);
+    const LessonRow ben = lessonsOf(QStringLiteral("Ben"), QStringLiteral("Capitals.tve")).first();
+    EXPECT_TRUE(ben.fertig);
+    EXPECT_EQ(ben.A, 2);
+    EXPECT_EQ(ben.F, 0);
+}
+
+TEST_F(TestSessionTest, ALessonLeftByAWindowIsContinuedByTheNext)
+{
+    const QString path = writeQuestionnaire(questionnaireOf({Paris, Rome}));
+    prompter.thenInput(QStringLiteral("Anna"));
+    auto first = session();
+    ASSERT_EQ(first->Start(path), Outcome::Started);
+    const int lesson = first->DatNr();
+    first.reset();
+
+    prompter = ScriptedPrompter();
+    prompter.thenInput(QStringLiteral("Anna"));
+    const auto second = session();
+    ASSERT_EQ(second->Start(path), Outcome::Started);
+    EXPECT_EQ(second->DatNr(), lesson);
+    EXPECT_TRUE(prompter.messageTexts().first().startsWith(
+        QStringLiteral("Welcome for continuation of your lesson of the ")));
+}
+
+// A second copy of the program runs Kim's lesson: this one does not take it up until that copy
+// has gone, even when it was killed.
+TEST_F(TestSessionTest, ALessonRunningInAnotherProcessIsNotContinued)
+{
+    QProcess child;
+    child.start(QStringLiteral(TAVO_LESSON_CRASH_CHILD),
+                {programFolder.ProgramDir(), QStringLiteral("4"), QStringLiteral("7")});
+    ASSERT_TRUE(child.waitForStarted(5000));
+    ASSERT_TRUE(child.waitForReadyRead(5000)) << child.readAllStandardError().toStdString();
+    const QString path = programFolder.filePath(QStringLiteral("Crash.tve"));
+
+    prompter.thenInput(QStringLiteral("Kim"));
+    EXPECT_EQ(session()->Start(path), Outcome::NoLesson);
+    EXPECT_EQ(prompter.messageTexts(), QStringList{LessonInUse});
+
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(5000));
+    prompter = ScriptedPrompter();
+    prompter.thenInput(QStringLiteral("Kim"));
+    const auto test = session();
+    ASSERT_EQ(test->Start(path), Outcome::Started);
+    const QList<LessonRow> lessons = lessonsOf(QStringLiteral("Kim"), QStringLiteral("Crash.tve"));
+    EXPECT_EQ(test->DatNr(), lessons.last().DatNr);
+    EXPECT_FALSE(lessons.last().fertig);
 }
 
 // The window closes itself later: the engine goes on returning through its calls after asking
