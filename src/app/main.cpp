@@ -30,8 +30,6 @@ int main(int argc, char* argv[])
 
     ModuleSoundPlayer player(QApplication::applicationDirPath() + QStringLiteral("/tavo_sound"));
     TTavoForm mainWindow(programFolder, prompter, player);
-    mainWindow.CreateSingleInstances();
-    mainWindow.ApplyStartUpLanguage();
 
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1 && QFileInfo(arguments.at(1)).isFile())

@@ -45,8 +45,6 @@ protected:
     std::unique_ptr<TTavoForm> start()
     {
         auto form = std::make_unique<TTavoForm>(ProgramFolder(folder.path()), prompter, player);
-        form->CreateSingleInstances();
-        form->ApplyStartUpLanguage();
         form->show();
         return form;
     }
@@ -220,6 +218,26 @@ TEST_F(TavoFormTest, ALanguageFileIsLoadedFromTheMenuAndRemembered)
     form = start();
     EXPECT_EQ(form->action(Command::Exit)->text(), QStringLiteral("beenden"));
     EXPECT_TRUE(form->action(Command::OtherLanguage)->isChecked());
+}
+
+// No later step completes the window: its dialogs and its language are there once it is made, so
+// a command reached at once cannot find a dialog missing.
+TEST_F(TavoFormTest, IsWholeOnceMade)
+{
+    writeSettings({{SettingsList::Language, QStringLiteral("Deutsch")}});
+    TTavoForm form(ProgramFolder(folder.path()), prompter, player);
+    EXPECT_EQ(form.action(Command::Start)->text(), QStringLiteral("&Tavo starten"));
+    EXPECT_NE(form.findChild<TInfoForm*>(), nullptr);
+    auto* passwordForm = form.findChild<TPasswordForm*>();
+    ASSERT_NE(passwordForm, nullptr);
+
+    QTimer::singleShot(0, passwordForm, [passwordForm] {
+        passwordForm->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    });
+    form.action(Command::PreventCheating)->trigger();
+    EXPECT_TRUE(form.action(Command::PreventCheating)->isChecked());
+    EXPECT_EQ(savedSettings().line(SettingsList::PreventCheating),
+              QStringLiteral("Mogeln verhindern"));
 }
 
 TEST_F(TavoFormTest, CheatingPreventionDisablesTheLockedControls)

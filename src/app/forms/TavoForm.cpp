@@ -59,6 +59,8 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     WindowTexts::attach(this, QStringLiteral("TTavoForm"), m_language);
     refreshOptions();
     refreshLanguageItems();
+    CreateSingleInstances();
+    ApplyStartUpLanguage();
 }
 
 TTavoForm::~TTavoForm() = default;

@@ -29,15 +29,12 @@ class TTavoForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Creation: loads the settings file and sets the options and window bounds from it.
+    // Creation, complete before anything can reach the window: loads the settings file, sets the
+    // options and window bounds from it, makes the dialogs of the whole run and applies the
+    // interface language of settings line 3.
     TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, SoundPlayer& player,
               QWidget* parent = nullptr);
     ~TTavoForm() override;
-
-    // The windows made once for the whole run: about window, options password form, help.
-    void CreateSingleInstances();
-    // The interface language of settings line 3, before the window is shown.
-    void ApplyStartUpLanguage();
 
     const ProgramFolder& programFolder() const { return m_programFolder; }
     SettingsList& settings() { return m_settings; }
@@ -62,6 +59,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The windows made once for the whole run: about window, options password form, help.
+    void CreateSingleInstances();
+    void ApplyStartUpLanguage();
     void buildMenus();
     void buildToolBar();
     QAction* addCommand(QMenu* menu, Command command, const char* objectName, int helpContext = 0);
