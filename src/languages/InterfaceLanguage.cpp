@@ -2,6 +2,7 @@
 
 #include "languages/LanguageFile.h"
 #include "platform/Prompter.h"
+#include "platform/WindowsPath.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -102,8 +103,9 @@ void InterfaceLanguage::ApplyLanguageFile()
     m_texts.applyLanguageFile(m_languageLines);
     m_choice = Choice::LanguageFile;
     // A sound file the language names but the program folder lacks leaves the sound as it was.
+    // The names were written on Windows, as the help file's name is.
     for (const auto& [line, sound] : {std::pair{13, &m_fineSound}, std::pair{14, &m_greatSound}}) {
-        const QString path = m_programDir + m_languageLines.value(line);
+        const QString path = WindowsPath::resolveIn(m_programDir, m_languageLines.value(line));
         if (QFileInfo(path).isFile())
             *sound = path;
     }
