@@ -1,6 +1,7 @@
 #include "languages/InterfaceLanguage.h"
 
 #include "languages/LanguageFile.h"
+#include "platform/Ansi.h"
 #include "platform/Prompter.h"
 #include "platform/WindowsPath.h"
 
@@ -92,7 +93,15 @@ bool InterfaceLanguage::LoadLanguageFile(const QString& path)
         return false;
     }
     m_languageFileItemVisible = true;
-    m_settingsValue = path;
+    // Settings line 3 holds Windows-1252 text: a path outside it would be read back at the next
+    // start as another path, so such a file is applied for this run only. The warning comes in
+    // the language the user chose the file in.
+    if (Ansi::canEncodeAll(path))
+        m_settingsValue = path;
+    else
+        m_prompter.message(Prompter::Kind::Warning, Prompter::ProgramCaption(),
+                           m_texts.text(QStringLiteral("TTavoForm.LanguageNotRemembered.message")) +
+                               path);
     m_languageFileName = QFileInfo(path).fileName();
     ApplyLanguageFile();
     return true;

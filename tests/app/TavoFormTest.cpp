@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,6 +239,35 @@ TEST_F(TavoFormTest, IsWholeOnceMade)
     EXPECT_TRUE(form.action(Command::PreventCheating)->isChecked());
     EXPECT_EQ(savedSettings().line(SettingsList::PreventCheating),
               QStringLiteral("Mogeln verhindern"));
+}
+
+// Settings line 3 holds Windows-1252 text: a path outside it would be read back at the next start
+// as another path, one that names no file.
+TEST_F(TavoFormTest, ALanguageFileWhosePathTheSettingsCannotHoldIsNotRemembered)
+{
+    writeSettings({{SettingsList::Language, QStringLiteral("Deutsch")}});
+    const QString greekFolder = QStringLiteral("\u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(greekFolder));
+    const QString path = folder.filePath(greekFolder + QStringLiteral("/Deutsch.lgtv"));
+    ASSERT_TRUE(QFile::copy(Fixtures::dataPath(QStringLiteral("Deutsch.lgtv")), path));
+    auto form = start();
+    prompter.thenChooseFile(path);
+    form->action(Command::Language)->trigger();
+    EXPECT_EQ(
+        prompter.messageTexts(),
+        QStringList{QStringLiteral("Der Pfad dieser Sprachdatei enth\u00E4lt Zeichen, die in der "
+                                   "Einstellungsdatei nicht gespeichert werden k\u00F6nnen; der "
+                                   "n\u00E4chste Start von Tavo kennt diese Sprache daher "
+                                   "nicht:\r\n") +
+                    path});
+    EXPECT_EQ(form->action(Command::Exit)->text(), QStringLiteral("beenden"))
+        << "the language file is in force for this run";
+    form->close();
+    EXPECT_EQ(savedSettings().line(SettingsList::Language), QStringLiteral("Deutsch"));
+
+    form = start();
+    EXPECT_EQ(prompter.messageTexts().size(), 1) << "the next start finds its language";
+    EXPECT_EQ(form->action(Command::Start)->text(), QStringLiteral("&Tavo starten"));
 }
 
 TEST_F(TavoFormTest, CheatingPreventionDisablesTheLockedControls)
