@@ -74,6 +74,14 @@ void TTavoForm::CreateSingleInstances()
                         [this](int context) { return helpForm()->topicSummary(context); }, this));
 }
 
+bool TTavoForm::MakeRuntimeFolders()
+{
+    const FileResult made = m_programFolder.ensureRuntimeFolders();
+    if (!made.ok())
+        m_prompter.showError(Prompter::ProgramCaption(), made.error());
+    return made.ok();
+}
+
 void TTavoForm::ApplyStartUpLanguage()
 {
     m_language.applyAtStartUp(m_settings.line(SettingsList::Language));

@@ -36,6 +36,11 @@ public:
               QWidget* parent = nullptr);
     ~TTavoForm() override;
 
+    // Makes the folders the program writes into (temp/, Score/), once the interface language is
+    // in force; when one cannot be made, says so and returns false: the program cannot run
+    // without them.
+    bool MakeRuntimeFolders();
+
     const ProgramFolder& programFolder() const { return m_programFolder; }
     SettingsList& settings() { return m_settings; }
     OptionsController& options() { return m_options; }
