@@ -270,6 +270,34 @@ TEST_F(TavoFormTest, ALanguageFileWhosePathTheSettingsCannotHoldIsNotRemembered)
     EXPECT_EQ(form->action(Command::Start)->text(), QStringLiteral("&Tavo starten"));
 }
 
+// The program cannot run without temp/ and Score/; a folder that cannot be made is reported in
+// the interface language of the settings.
+TEST_F(TavoFormTest, TheFoldersItWritesIntoAreMadeOrReportedInTheChosenLanguage)
+{
+    writeSettings({{SettingsList::Language, QStringLiteral("Deutsch")}});
+    {
+        TTavoForm form(ProgramFolder(folder.filePath(QStringLiteral("fresh"))), prompter, player);
+        EXPECT_TRUE(form.MakeRuntimeFolders());
+        EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("fresh/temp"))).isDir());
+        EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("fresh/Score"))).isDir());
+        EXPECT_TRUE(prompter.prompts().isEmpty());
+    }
+
+    Fixtures::writeFile(folder.filePath(QStringLiteral("Score")),
+                        "a file where the folder belongs");
+    TTavoForm form(ProgramFolder(folder.path()), prompter, player);
+    EXPECT_FALSE(form.MakeRuntimeFolders());
+    const QString notMade = QStringLiteral("Tavo kann ohne diesen Ordner nicht starten:\r\n") +
+                            folder.filePath(QStringLiteral("Score/")) +
+                            QStringLiteral("\r\nDer Ordner konnte nicht erstellt werden: ");
+    ASSERT_EQ(prompter.messageTexts().size(), 1);
+    EXPECT_TRUE(prompter.messageTexts().first().startsWith(notMade))
+        << prompter.messageTexts().first().toStdString();
+    EXPECT_GT(prompter.messageTexts().first().size(), notMade.size())
+        << "the system's words follow";
+    EXPECT_EQ(prompter.prompts().last().kind, Prompter::Kind::Error);
+}
+
 TEST_F(TavoFormTest, CheatingPreventionDisablesTheLockedControls)
 {
     writeSettings({{SettingsList::PreventCheating, QStringLiteral("Mogeln verhindern")}});

@@ -1,5 +1,6 @@
 #include "app/forms/TavoForm.h"
 
+#include "app/FileProblems.h"
 #include "app/WindowPlacement.h"
 #include "app/forms/ContextHelp.h"
 #include "app/forms/HelpForm.h"
@@ -78,7 +79,10 @@ bool TTavoForm::MakeRuntimeFolders()
 {
     const FileResult made = m_programFolder.ensureRuntimeFolders();
     if (!made.ok())
-        m_prompter.showError(Prompter::ProgramCaption(), made.error());
+        m_prompter.showError(
+            Prompter::ProgramCaption(),
+            FileProblems::message(QStringLiteral("TTavoForm.FolderMissing.message"), made,
+                                  m_language.texts()));
     return made.ok();
 }
 
