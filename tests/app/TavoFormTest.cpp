@@ -2,6 +2,7 @@
 
 #include "FakeSoundPlayer.h"
 #include "Fixtures.h"
+#include "HeldToFilePermissions.h"
 #include "ScriptedPrompter.h"
 #include "app/forms/HelpForm.h"
 #include "app/forms/InfoForm.h"
@@ -296,6 +297,71 @@ TEST_F(TavoFormTest, TheFoldersItWritesIntoAreMadeOrReportedInTheChosenLanguage)
     EXPECT_GT(prompter.messageTexts().first().size(), notMade.size())
         << "the system's words follow";
     EXPECT_EQ(prompter.prompts().last().kind, Prompter::Kind::Error);
+}
+
+// A settings file that is there but cannot be read holds settings the program does not know: it
+// says so once and leaves the file as it is for the whole run, even when an option is switched.
+TEST_F(TavoFormTest, ASettingsFileThatCannotBeReadIsReportedAndNeverWritten)
+{
+    // Lines 3, 6 and 7: German, cheating prevention on, a password; then a line of its own.
+    const QByteArray settingsBytes = "own font\r\n\r\n\r\nDeutsch\r\n\r\n\r\n"
+                                     "Mogeln verhindern\r\n503622\r\nan extra line\r\n";
+    const struct {
+        const char* name;
+        bool isFolder;
+        QString what;
+    } cases[] = {
+        {"a folder of that name", true, QStringLiteral("It is a folder, not a file: ")},
+        {"a file without read permission", false, QStringLiteral("The file could not be read: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompter casePrompter;
+        QTemporaryDir programDir;
+        const QString path = programDir.filePath(QStringLiteral("Tavo.ini"));
+        const QString inside = programDir.filePath(QStringLiteral("Tavo.ini/kept.txt"));
+        if (c.isFolder) {
+            Fixtures::writeFile(inside, settingsBytes);
+        } else {
+            Fixtures::writeFile(path, settingsBytes);
+            ASSERT_TRUE(QFile::setPermissions(path, {}));
+        }
+        {
+            const HeldToFilePermissions held;
+            TTavoForm form(ProgramFolder(programDir.path()), casePrompter, player);
+            form.show();
+            const QString unreadable =
+                QStringLiteral("Tavo cannot read its options file, so it starts with the standard "
+                               "options and will not change the file in this run:\r\n") +
+                path + QStringLiteral("\r\n") + c.what;
+            EXPECT_EQ(casePrompter.messageTexts().size(), 1);
+            EXPECT_TRUE(casePrompter.messageTexts().value(0).startsWith(unreadable))
+                << casePrompter.messageTexts().value(0).toStdString();
+            EXPECT_FALSE(form.action(Command::PreventCheating)->isChecked())
+                << "the standard options";
+
+            auto* passwordForm = form.findChild<TPasswordForm*>();
+            QTimer::singleShot(0, passwordForm, [passwordForm] {
+                passwordForm->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+            });
+            form.action(Command::PreventCheating)->trigger();
+            EXPECT_TRUE(form.action(Command::PreventCheating)->isChecked());
+            EXPECT_EQ(casePrompter.messageTexts().size(), 2);
+            EXPECT_TRUE(casePrompter.messageTexts().value(1).startsWith(
+                QStringLiteral("The options could not be saved, so the next start of Tavo will not "
+                               "know this change:\r\n") +
+                path + QStringLiteral("\r\n") + c.what))
+                << casePrompter.messageTexts().value(1).toStdString();
+            form.close();
+            EXPECT_EQ(casePrompter.messageTexts().size(), 2) << "closing says nothing more";
+        }
+        QFile kept(c.isFolder ? inside : path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), settingsBytes);
+        EXPECT_EQ(QDir(programDir.path()).entryList(QDir::Files),
+                  c.isFolder ? QStringList() : QStringList{QStringLiteral("Tavo.ini")})
+            << "nothing written beside it";
+    }
 }
 
 TEST_F(TavoFormTest, CheatingPreventionDisablesTheLockedControls)

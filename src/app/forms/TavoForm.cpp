@@ -45,7 +45,7 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     setCentralWidget(m_mdiArea);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
 
-    m_settings.Load(programFolder.filePath(SettingsFileName));
+    const FileResult settingsRead = m_settings.Load(programFolder.filePath(SettingsFileName));
     buildMenus();
     buildToolBar();
     restorePlacement();
@@ -62,6 +62,12 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     refreshLanguageItems();
     CreateSingleInstances();
     ApplyStartUpLanguage();
+    if (!settingsRead.ok()) {
+        m_prompter.message(
+            Prompter::Kind::Warning, Prompter::ProgramCaption(),
+            FileProblems::message(QStringLiteral("TTavoForm.SettingsUnreadable.message"),
+                                  settingsRead, m_language.texts()));
+    }
 }
 
 TTavoForm::~TTavoForm() = default;
@@ -207,7 +213,7 @@ void TTavoForm::closeEvent(QCloseEvent* event)
     placement.writeTo(m_settings);
     m_options.writeToSettings();
     // Saving at close never stops the program from closing: a file that cannot be written keeps
-    // its old content.
+    // its old content, and one that could not be read at start is not written at all.
     m_settings.Save(m_programFolder.filePath(SettingsFileName));
     if (m_helpForm)
         m_helpForm->close();
