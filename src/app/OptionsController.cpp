@@ -1,5 +1,6 @@
 #include "app/OptionsController.h"
 
+#include "app/FileProblems.h"
 #include "app/PasswordCheck.h"
 #include "app/SettingsList.h"
 #include "languages/InterfaceTexts.h"
@@ -108,9 +109,8 @@ void OptionsController::Mogelnverhindern1Click(PasswordPort& form, Prompter& pro
     const FileResult saved = m_settings.Save(m_settingsPath);
     if (!saved.ok()) {
         prompter.message(Prompter::Kind::Warning, Prompter::ProgramCaption(),
-                         texts.text(QStringLiteral("TTavoForm.SettingsNotSaved.message")) +
-                             m_settingsPath + QStringLiteral(" (") + saved.error() +
-                             QLatin1Char(')'));
+                         FileProblems::message(QStringLiteral("TTavoForm.SettingsNotSaved.message"),
+                                               saved, texts));
     }
 }
 

@@ -7,20 +7,24 @@
 
 SettingsList::SettingsList() : m_lines(MinimumLineCount) {}
 
-void SettingsList::Load(const QString& path)
+FileResult SettingsList::Load(const QString& path)
 {
     LineFile::Text text;
+    m_readFailure = FileResult::success();
     if (QFileInfo::exists(path))
-        LineFile::read(path, text);
+        m_readFailure = LineFile::read(path, text);
     else
         QFile(path).open(QIODevice::WriteOnly); // an empty file: nothing that could be half-written
     m_lines = std::move(text.lines);
     if (m_lines.size() < MinimumLineCount)
         m_lines.resize(MinimumLineCount);
+    return m_readFailure;
 }
 
 FileResult SettingsList::Save(const QString& path) const
 {
+    if (!m_readFailure.ok())
+        return m_readFailure;
     return LineFile::write(path, m_lines);
 }
 

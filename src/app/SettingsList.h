@@ -46,9 +46,11 @@ public:
 
     SettingsList();
 
-    // Reads the file; a missing file is created empty. A file that cannot be read gives the
-    // defaults. In every case the list has at least 41 lines afterwards.
-    void Load(const QString& path);
+    // Reads the file; a missing file is created empty. A file that is there but cannot be read
+    // gives the defaults and the failure. In every case the list has at least 41 lines afterwards.
+    FileResult Load(const QString& path);
+    // Writes the list, unless the last Load could not read its file: that file holds settings the
+    // list does not know, so it is left as it is and the reading's failure returned.
     FileResult Save(const QString& path) const;
 
     QString line(int line) const;
@@ -64,4 +66,5 @@ public:
 
 private:
     LineFile::Lines m_lines;
+    FileResult m_readFailure = FileResult::success();
 };

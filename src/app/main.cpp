@@ -21,23 +21,16 @@ int main(int argc, char* argv[])
 
     QtPrompter prompter;
     const ProgramFolder programFolder = ProgramFolder::locateForThisProgram();
-    const FileResult folders = programFolder.ensureRuntimeFolders();
-    if (!folders.ok()) {
-        splash.reset();
-        prompter.showError(Prompter::ProgramCaption(), folders.error());
-        return 1;
-    }
-
     ModuleSoundPlayer player(QApplication::applicationDirPath() + QStringLiteral("/tavo_sound"));
     TTavoForm mainWindow(programFolder, prompter, player);
-    mainWindow.CreateSingleInstances();
-    mainWindow.ApplyStartUpLanguage();
+    splash.reset();
+    if (!mainWindow.MakeRuntimeFolders())
+        return 1;
 
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1 && QFileInfo(arguments.at(1)).isFile())
         mainWindow.setStartFile(QFileInfo(arguments.at(1)).absoluteFilePath());
 
     mainWindow.show();
-    splash.reset();
     return QApplication::exec();
 }

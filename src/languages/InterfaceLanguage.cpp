@@ -1,7 +1,9 @@
 #include "languages/InterfaceLanguage.h"
 
 #include "languages/LanguageFile.h"
+#include "platform/Ansi.h"
 #include "platform/Prompter.h"
+#include "platform/WindowsPath.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -91,7 +93,15 @@ bool InterfaceLanguage::LoadLanguageFile(const QString& path)
         return false;
     }
     m_languageFileItemVisible = true;
-    m_settingsValue = path;
+    // Settings line 3 holds Windows-1252 text: a path outside it would be read back at the next
+    // start as another path, so such a file is applied for this run only. The warning comes in
+    // the language the user chose the file in.
+    if (Ansi::canEncodeAll(path))
+        m_settingsValue = path;
+    else
+        m_prompter.message(Prompter::Kind::Warning, Prompter::ProgramCaption(),
+                           m_texts.text(QStringLiteral("TTavoForm.LanguageNotRemembered.message")) +
+                               path);
     m_languageFileName = QFileInfo(path).fileName();
     ApplyLanguageFile();
     return true;
@@ -102,8 +112,9 @@ void InterfaceLanguage::ApplyLanguageFile()
     m_texts.applyLanguageFile(m_languageLines);
     m_choice = Choice::LanguageFile;
     // A sound file the language names but the program folder lacks leaves the sound as it was.
+    // The names were written on Windows, as the help file's name is.
     for (const auto& [line, sound] : {std::pair{13, &m_fineSound}, std::pair{14, &m_greatSound}}) {
-        const QString path = m_programDir + m_languageLines.value(line);
+        const QString path = WindowsPath::resolveIn(m_programDir, m_languageLines.value(line));
         if (QFileInfo(path).isFile())
             *sound = path;
     }

@@ -32,7 +32,8 @@ public:
     void ApplyEnglishTexts();
     void ApplyGermanTexts();
     // Reads, checks and applies a language file; a missing or invalid one is reported through the
-    // Prompter and leaves the interface in its language. True when the file was applied.
+    // Prompter and leaves the interface in its language. True when the file was applied. A file
+    // whose path settings line 3 cannot hold is applied but not remembered, and the user is told.
     bool LoadLanguageFile(const QString& path);
     // Applies the lines of the language file read last (the menu item with the language's name).
     void ApplyLanguageFile();

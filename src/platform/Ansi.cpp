@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -60,6 +61,13 @@ QByteArray fromUnicode(QStringView text)
 bool canEncode(char32_t codePoint)
 {
     return byteOf(codePoint) >= 0;
+}
+
+bool canEncodeAll(QStringView text)
+{
+    const QList<uint> codePoints = text.toUcs4();
+    return std::all_of(codePoints.cbegin(), codePoints.cend(),
+                       [](uint codePoint) { return canEncode(char32_t(codePoint)); });
 }
 
 QByteArray toLower(QByteArrayView bytes)

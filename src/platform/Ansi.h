@@ -21,6 +21,8 @@ QChar toUnicode(char byte);
 QByteArray fromUnicode(QStringView text);
 
 bool canEncode(char32_t codePoint);
+// True when every character of `text` has its byte in the code page.
+bool canEncodeAll(QStringView text);
 
 // Lower case within the code page, as Windows forms it for Windows-1252 text: A to Z, the
 // accented capitals (but not the multiplication sign), and Š, Œ, Ž and Ÿ.

@@ -4,20 +4,33 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace {
+
+FileResult folderInTheWay(const QString& path)
+{
+    return FileResult::failure(FileResult::Problem::IsFolder, path,
+                               FileResult::systemWords(std::errc::is_a_directory));
+}
+
+} // namespace
+
 FileResult writeFileAtomically(const QString& path, QByteArrayView bytes)
 {
     if (QFileInfo(path).isDir())
-        return FileResult::failure(QStringLiteral("It is a folder"));
+        return folderInTheWay(path);
     QSaveFile file(path);
+    const auto failed = [&file, &path] {
+        return FileResult::failure(FileResult::Problem::CannotWrite, path, file.errorString());
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(file.errorString());
+        return failed();
     if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        const QString reason = file.errorString();
+        const FileResult result = failed();
         file.cancelWriting();
-        return FileResult::failure(reason);
+        return result;
     }
     if (!file.commit())
-        return FileResult::failure(file.errorString());
+        return failed();
     return FileResult::success();
 }
 
@@ -26,16 +39,20 @@ FileResult readWholeFile(const QString& path, QByteArray& bytes)
     bytes.clear();
     const QFileInfo info(path);
     if (!info.exists())
-        return FileResult::failure(QStringLiteral("The file does not exist"));
+        return FileResult::failure(FileResult::Problem::Missing, path,
+                                   FileResult::systemWords(std::errc::no_such_file_or_directory));
     if (info.isDir())
-        return FileResult::failure(QStringLiteral("It is a folder"));
+        return folderInTheWay(path);
     QFile file(path);
+    const auto failed = [&file, &path] {
+        return FileResult::failure(FileResult::Problem::CannotRead, path, file.errorString());
+    };
     if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(file.errorString());
+        return failed();
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         bytes.clear();
-        return FileResult::failure(file.errorString());
+        return failed();
     }
     return FileResult::success();
 }

@@ -9,13 +9,27 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <filesystem>
+
 namespace {
 
 FileResult makeFolder(const QString& path)
 {
-    if (QFileInfo(path).isDir() || QDir().mkpath(path))
+    // The standard library keeps the system's reason, which QDir::mkpath drops.
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(path).toStdString(), error);
+    if (!error)
         return FileResult::success();
-    return FileResult::failure(QStringLiteral("Could not create the folder %1").arg(path));
+    return FileResult::failure(FileResult::Problem::CannotMakeFolder, path,
+                               QString::fromLocal8Bit(error.message()));
+}
+
+FileResult copyFile(const QString& from, const QString& to)
+{
+    QFile file(from);
+    if (file.copy(to))
+        return FileResult::success();
+    return FileResult::failure(FileResult::Problem::CannotWrite, to, file.errorString());
 }
 
 } // namespace
@@ -75,8 +89,8 @@ FileResult ProgramFolder::seedCopy(const QString& installedDir, const QString& p
         if (entry.isDir())
             made = makeFolder(target);
         else if (entry.canonicalFilePath() != executable && entry.suffix() != QLatin1String("so") &&
-                 !QFileInfo::exists(target) && !QFile::copy(entry.filePath(), target))
-            made = FileResult::failure(QStringLiteral("Could not copy %1").arg(entry.filePath()));
+                 !QFileInfo::exists(target))
+            made = copyFile(entry.filePath(), target);
     }
     return made;
 }

@@ -2,6 +2,7 @@
 
 #include "FakeSoundPlayer.h"
 #include "Fixtures.h"
+#include "HeldToFilePermissions.h"
 #include "ScriptedPasswordForm.h"
 #include "ScriptedPrompter.h"
 #include "app/OptionsPassword.h"
@@ -218,6 +219,41 @@ TEST_F(OptionsControllerTest, AFailedSaveIsReported)
         QStringLiteral("The options could not be saved")));
     EXPECT_TRUE(prompter.messageTexts().first().contains(path()));
     EXPECT_EQ(prompter.prompts().last().kind, Prompter::Kind::Warning);
+}
+
+// The warning names the file and says in the interface language what went wrong, followed by the
+// system's own words for it.
+TEST_F(OptionsControllerTest, AFailedSaveIsReportedInTheInterfaceLanguage)
+{
+    texts.applyBuiltIn(TextTable::Column::German);
+    const QString notSaved =
+        QStringLiteral("Die Einstellungen konnten nicht gespeichert werden; der n\u00E4chste Start "
+                       "von Tavo kennt diese \u00C4nderung nicht:\r\n") +
+        path() + QStringLiteral("\r\n");
+    {
+        const QFile::Permissions writable = QFile::permissions(folder.path());
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const HeldToFilePermissions held;
+        form.thenEnter(QString(), QString());
+        preventCheating();
+        QFile::setPermissions(folder.path(), writable);
+    }
+    const QString notWritten =
+        notSaved + QStringLiteral("Die Datei konnte nicht geschrieben werden: ");
+    ASSERT_EQ(prompter.messageTexts().size(), 1);
+    EXPECT_TRUE(prompter.messageTexts().first().startsWith(notWritten))
+        << prompter.messageTexts().first().toStdString();
+    EXPECT_GT(prompter.messageTexts().first().size(), notWritten.size())
+        << "the system's words follow";
+
+    QFile::remove(path());
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Tavo.ini")));
+    form.thenEnter(QString(), QString());
+    preventCheating();
+    EXPECT_EQ(
+        prompter.messageTexts().last(),
+        notSaved + QStringLiteral("Es ist ein Ordner, keine Datei: ") +
+            QString::fromStdString(std::make_error_code(std::errc::is_a_directory).message()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "FakeSoundPlayer.h"
 #include "Fixtures.h"
+#include "HeldToFilePermissions.h"
 #include "ScriptedPrompter.h"
 #include "app/forms/HelpForm.h"
 #include "app/forms/InfoForm.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +47,6 @@ protected:
     std::unique_ptr<TTavoForm> start()
     {
         auto form = std::make_unique<TTavoForm>(ProgramFolder(folder.path()), prompter, player);
-        form->CreateSingleInstances();
-        form->ApplyStartUpLanguage();
         form->show();
         return form;
     }
@@ -220,6 +220,148 @@ TEST_F(TavoFormTest, ALanguageFileIsLoadedFromTheMenuAndRemembered)
     form = start();
     EXPECT_EQ(form->action(Command::Exit)->text(), QStringLiteral("beenden"));
     EXPECT_TRUE(form->action(Command::OtherLanguage)->isChecked());
+}
+
+// No later step completes the window: its dialogs and its language are there once it is made, so
+// a command reached at once cannot find a dialog missing.
+TEST_F(TavoFormTest, IsWholeOnceMade)
+{
+    writeSettings({{SettingsList::Language, QStringLiteral("Deutsch")}});
+    TTavoForm form(ProgramFolder(folder.path()), prompter, player);
+    EXPECT_EQ(form.action(Command::Start)->text(), QStringLiteral("&Tavo starten"));
+    EXPECT_NE(form.findChild<TInfoForm*>(), nullptr);
+    auto* passwordForm = form.findChild<TPasswordForm*>();
+    ASSERT_NE(passwordForm, nullptr);
+
+    QTimer::singleShot(0, passwordForm, [passwordForm] {
+        passwordForm->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    });
+    form.action(Command::PreventCheating)->trigger();
+    EXPECT_TRUE(form.action(Command::PreventCheating)->isChecked());
+    EXPECT_EQ(savedSettings().line(SettingsList::PreventCheating),
+              QStringLiteral("Mogeln verhindern"));
+}
+
+// Settings line 3 holds Windows-1252 text: a path outside it would be read back at the next start
+// as another path, one that names no file.
+TEST_F(TavoFormTest, ALanguageFileWhosePathTheSettingsCannotHoldIsNotRemembered)
+{
+    writeSettings({{SettingsList::Language, QStringLiteral("Deutsch")}});
+    const QString greekFolder = QStringLiteral("\u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(greekFolder));
+    const QString path = folder.filePath(greekFolder + QStringLiteral("/Deutsch.lgtv"));
+    ASSERT_TRUE(QFile::copy(Fixtures::dataPath(QStringLiteral("Deutsch.lgtv")), path));
+    auto form = start();
+    prompter.thenChooseFile(path);
+    form->action(Command::Language)->trigger();
+    EXPECT_EQ(
+        prompter.messageTexts(),
+        QStringList{QStringLiteral("Der Pfad dieser Sprachdatei enth\u00E4lt Zeichen, die in der "
+                                   "Einstellungsdatei nicht gespeichert werden k\u00F6nnen; der "
+                                   "n\u00E4chste Start von Tavo kennt diese Sprache daher "
+                                   "nicht:\r\n") +
+                    path});
+    EXPECT_EQ(form->action(Command::Exit)->text(), QStringLiteral("beenden"))
+        << "the language file is in force for this run";
+    form->close();
+    EXPECT_EQ(savedSettings().line(SettingsList::Language), QStringLiteral("Deutsch"));
+
+    form = start();
+    EXPECT_EQ(prompter.messageTexts().size(), 1) << "the next start finds its language";
+    EXPECT_EQ(form->action(Command::Start)->text(), QStringLiteral("&Tavo starten"));
+}
+
+// The program cannot run without temp/ and Score/; a folder that cannot be made is reported in
+// the interface language of the settings.
+TEST_F(TavoFormTest, TheFoldersItWritesIntoAreMadeOrReportedInTheChosenLanguage)
+{
+    writeSettings({{SettingsList::Language, QStringLiteral("Deutsch")}});
+    {
+        TTavoForm form(ProgramFolder(folder.filePath(QStringLiteral("fresh"))), prompter, player);
+        EXPECT_TRUE(form.MakeRuntimeFolders());
+        EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("fresh/temp"))).isDir());
+        EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("fresh/Score"))).isDir());
+        EXPECT_TRUE(prompter.prompts().isEmpty());
+    }
+
+    Fixtures::writeFile(folder.filePath(QStringLiteral("Score")),
+                        "a file where the folder belongs");
+    TTavoForm form(ProgramFolder(folder.path()), prompter, player);
+    EXPECT_FALSE(form.MakeRuntimeFolders());
+    const QString notMade = QStringLiteral("Tavo kann ohne diesen Ordner nicht starten:\r\n") +
+                            folder.filePath(QStringLiteral("Score/")) +
+                            QStringLiteral("\r\nDer Ordner konnte nicht erstellt werden: ");
+    ASSERT_EQ(prompter.messageTexts().size(), 1);
+    EXPECT_TRUE(prompter.messageTexts().first().startsWith(notMade))
+        << prompter.messageTexts().first().toStdString();
+    EXPECT_GT(prompter.messageTexts().first().size(), notMade.size())
+        << "the system's words follow";
+    EXPECT_EQ(prompter.prompts().last().kind, Prompter::Kind::Error);
+}
+
+// A settings file that is there but cannot be read holds settings the program does not know: it
+// says so once and leaves the file as it is for the whole run, even when an option is switched.
+TEST_F(TavoFormTest, ASettingsFileThatCannotBeReadIsReportedAndNeverWritten)
+{
+    // Lines 3, 6 and 7: German, cheating prevention on, a password; then a line of its own.
+    const QByteArray settingsBytes = "own font\r\n\r\n\r\nDeutsch\r\n\r\n\r\n"
+                                     "Mogeln verhindern\r\n503622\r\nan extra line\r\n";
+    const struct {
+        const char* name;
+        bool isFolder;
+        QString what;
+    } cases[] = {
+        {"a folder of that name", true, QStringLiteral("It is a folder, not a file: ")},
+        {"a file without read permission", false, QStringLiteral("The file could not be read: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompter casePrompter;
+        QTemporaryDir programDir;
+        const QString path = programDir.filePath(QStringLiteral("Tavo.ini"));
+        const QString inside = programDir.filePath(QStringLiteral("Tavo.ini/kept.txt"));
+        if (c.isFolder) {
+            Fixtures::writeFile(inside, settingsBytes);
+        } else {
+            Fixtures::writeFile(path, settingsBytes);
+            ASSERT_TRUE(QFile::setPermissions(path, {}));
+        }
+        {
+            const HeldToFilePermissions held;
+            TTavoForm form(ProgramFolder(programDir.path()), casePrompter, player);
+            form.show();
+            const QString unreadable =
+                QStringLiteral("Tavo cannot read its options file, so it starts with the standard "
+                               "options and will not change the file in this run:\r\n") +
+                path + QStringLiteral("\r\n") + c.what;
+            EXPECT_EQ(casePrompter.messageTexts().size(), 1);
+            EXPECT_TRUE(casePrompter.messageTexts().value(0).startsWith(unreadable))
+                << casePrompter.messageTexts().value(0).toStdString();
+            EXPECT_FALSE(form.action(Command::PreventCheating)->isChecked())
+                << "the standard options";
+
+            auto* passwordForm = form.findChild<TPasswordForm*>();
+            QTimer::singleShot(0, passwordForm, [passwordForm] {
+                passwordForm->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+            });
+            form.action(Command::PreventCheating)->trigger();
+            EXPECT_TRUE(form.action(Command::PreventCheating)->isChecked());
+            EXPECT_EQ(casePrompter.messageTexts().size(), 2);
+            EXPECT_TRUE(casePrompter.messageTexts().value(1).startsWith(
+                QStringLiteral("The options could not be saved, so the next start of Tavo will not "
+                               "know this change:\r\n") +
+                path + QStringLiteral("\r\n") + c.what))
+                << casePrompter.messageTexts().value(1).toStdString();
+            form.close();
+            EXPECT_EQ(casePrompter.messageTexts().size(), 2) << "closing says nothing more";
+        }
+        QFile kept(c.isFolder ? inside : path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), settingsBytes);
+        EXPECT_EQ(QDir(programDir.path()).entryList(QDir::Files),
+                  c.isFolder ? QStringList() : QStringList{QStringLiteral("Tavo.ini")})
+            << "nothing written beside it";
+    }
 }
 
 TEST_F(TavoFormTest, CheatingPreventionDisablesTheLockedControls)

@@ -118,6 +118,34 @@ TEST_F(InterfaceLanguageTest, ALanguageFileAppliesItsLines)
     EXPECT_EQ(language.LanguageCode(), 6);
 }
 
+// Sound names written on Windows: "\" between folders, letters in another case than on disk.
+TEST_F(InterfaceLanguageTest, SoundNamesAreLookedUpAsWindowsNamesThem)
+{
+    Fixtures::writeFile(at(QStringLiteral("gut.wav")), "RIFF");
+    Fixtures::writeFile(at(QStringLiteral("sounds/Toll.wav")), "RIFF");
+    const struct {
+        QByteArray fine;
+        QByteArray great;
+        QString fineFound;
+        QString greatFound;
+    } cases[] = {
+        {"GUT.WAV", "sounds\\Toll.wav", at(QStringLiteral("gut.wav")),
+         at(QStringLiteral("sounds/Toll.wav"))},
+        {"gut.wav", "SOUNDS\\toll.WAV", at(QStringLiteral("gut.wav")),
+         at(QStringLiteral("sounds/Toll.wav"))},
+        {"sounds", "sounds\\missing.wav", at(QStringLiteral("fine.wav")),
+         at(QStringLiteral("great.wav"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fine.toStdString() + " " + c.great.toStdString());
+        language.ApplyEnglishTexts();
+        ASSERT_TRUE(language.LoadLanguageFile(
+            writeLanguageFile(QStringLiteral("Italiano.lgtv"), "Italiano", c.fine, c.great)));
+        EXPECT_EQ(language.FineSound(), c.fineFound);
+        EXPECT_EQ(language.GreatSound(), c.greatFound);
+    }
+}
+
 TEST_F(InterfaceLanguageTest, AnInvalidFileAfterAValidOneHidesTheItemAndKeepsTheTexts)
 {
     const QString valid = writeLanguageFile(QStringLiteral("Italiano.lgtv"), "Italiano");

@@ -57,6 +57,9 @@ TEST(Ansi, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
     EXPECT_FALSE(Ansi::canEncode(0x0080));
     EXPECT_TRUE(Ansi::canEncode(0x20AC));
     EXPECT_TRUE(Ansi::canEncode(0x008D));
+    EXPECT_FALSE(Ansi::canEncodeAll(text));
+    EXPECT_FALSE(Ansi::canEncodeAll(QString::fromUcs4(U"\U0001F600")));
+    EXPECT_TRUE(Ansi::canEncodeAll(QStringLiteral("C:\\Fran\u00E7ais \u20AC\u0178.lgtv")));
 }
 
 TEST(Ansi, LowerCaseWithinTheCodePage)

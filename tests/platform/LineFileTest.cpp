@@ -116,11 +116,18 @@ TEST_F(LineFileOnDisk, AnEmptyListGivesAnEmptyFile)
 TEST_F(LineFileOnDisk, ReadingWhatIsNoFileFails)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
-    for (const QString& path : {file("missing.txt"), file("sub"), QString()}) {
+    const std::pair<QString, FileResult::Problem> cases[] = {
+        {file("missing.txt"), FileResult::Problem::Missing},
+        {file("sub"), FileResult::Problem::IsFolder},
+        {QString(), FileResult::Problem::Missing},
+    };
+    for (const auto& [path, problem] : cases) {
         LineFile::Text text;
         text.lines = {"stale"};
         const FileResult result = LineFile::read(path, text);
         EXPECT_FALSE(result.ok()) << path.toStdString();
+        EXPECT_EQ(result.problem(), problem) << path.toStdString();
+        EXPECT_EQ(result.path(), path);
         EXPECT_FALSE(result.error().isEmpty());
         EXPECT_TRUE(text.lines.isEmpty());
     }
@@ -144,9 +151,10 @@ TEST_F(LineFileOnDisk, AFailedWriteLeavesTheOldFileAsItWas)
     setrlimit(RLIMIT_FSIZE, &previousLimit);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_FALSE(full.ok());
-    EXPECT_FALSE(LineFile::write(file("folder"), many).ok());
-    EXPECT_FALSE(LineFile::write(file("no such folder/new.txt"), many).ok());
+    EXPECT_EQ(full.problem(), FileResult::Problem::CannotWrite);
+    EXPECT_EQ(LineFile::write(file("folder"), many).problem(), FileResult::Problem::IsFolder);
+    EXPECT_EQ(LineFile::write(file("no such folder/new.txt"), many).problem(),
+              FileResult::Problem::CannotWrite);
 
     QFile kept(file("keep.txt"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

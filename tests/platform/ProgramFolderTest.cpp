@@ -69,8 +69,9 @@ TEST_F(ProgramFolderTest, ReportsAFolderThatCannotBeMade)
 {
     Fixtures::writeFile(at(QStringLiteral("program/temp")), "a file where the folder belongs");
     const FileResult result = ProgramFolder(at(QStringLiteral("program"))).ensureRuntimeFolders();
-    EXPECT_FALSE(result.ok());
-    EXPECT_TRUE(result.error().contains(QStringLiteral("temp")));
+    EXPECT_EQ(result.problem(), FileResult::Problem::CannotMakeFolder);
+    EXPECT_EQ(result.path(), at(QStringLiteral("program/temp/")));
+    EXPECT_FALSE(result.error().isEmpty()) << "the system's words for it";
 }
 
 TEST_F(ProgramFolderTest, WritabilityIsProbedByWriting)

@@ -1,5 +1,6 @@
 #include "app/forms/TavoForm.h"
 
+#include "app/FileProblems.h"
 #include "app/WindowPlacement.h"
 #include "app/forms/ContextHelp.h"
 #include "app/forms/HelpForm.h"
@@ -44,7 +45,7 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     setCentralWidget(m_mdiArea);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
 
-    m_settings.Load(programFolder.filePath(SettingsFileName));
+    const FileResult settingsRead = m_settings.Load(programFolder.filePath(SettingsFileName));
     buildMenus();
     buildToolBar();
     restorePlacement();
@@ -59,6 +60,14 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     WindowTexts::attach(this, QStringLiteral("TTavoForm"), m_language);
     refreshOptions();
     refreshLanguageItems();
+    CreateSingleInstances();
+    ApplyStartUpLanguage();
+    if (!settingsRead.ok()) {
+        m_prompter.message(
+            Prompter::Kind::Warning, Prompter::ProgramCaption(),
+            FileProblems::message(QStringLiteral("TTavoForm.SettingsUnreadable.message"),
+                                  settingsRead, m_language.texts()));
+    }
 }
 
 TTavoForm::~TTavoForm() = default;
@@ -70,6 +79,17 @@ void TTavoForm::CreateSingleInstances()
     qApp->installEventFilter(
         new ContextHelp([this](int context) { showHelp(context); },
                         [this](int context) { return helpForm()->topicSummary(context); }, this));
+}
+
+bool TTavoForm::MakeRuntimeFolders()
+{
+    const FileResult made = m_programFolder.ensureRuntimeFolders();
+    if (!made.ok())
+        m_prompter.showError(
+            Prompter::ProgramCaption(),
+            FileProblems::message(QStringLiteral("TTavoForm.FolderMissing.message"), made,
+                                  m_language.texts()));
+    return made.ok();
 }
 
 void TTavoForm::ApplyStartUpLanguage()
@@ -193,7 +213,7 @@ void TTavoForm::closeEvent(QCloseEvent* event)
     placement.writeTo(m_settings);
     m_options.writeToSettings();
     // Saving at close never stops the program from closing: a file that cannot be written keeps
-    // its old content.
+    // its old content, and one that could not be read at start is not written at all.
     m_settings.Save(m_programFolder.filePath(SettingsFileName));
     if (m_helpForm)
         m_helpForm->close();

@@ -29,15 +29,18 @@ class TTavoForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Creation: loads the settings file and sets the options and window bounds from it.
+    // Creation, complete before anything can reach the window: loads the settings file, sets the
+    // options and window bounds from it, makes the dialogs of the whole run and applies the
+    // interface language of settings line 3. A settings file that is there but cannot be read is
+    // reported now, once; the run then leaves it as it is.
     TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, SoundPlayer& player,
               QWidget* parent = nullptr);
     ~TTavoForm() override;
 
-    // The windows made once for the whole run: about window, options password form, help.
-    void CreateSingleInstances();
-    // The interface language of settings line 3, before the window is shown.
-    void ApplyStartUpLanguage();
+    // Makes the folders the program writes into (temp/, Score/), once the interface language is
+    // in force; when one cannot be made, says so and returns false: the program cannot run
+    // without them.
+    bool MakeRuntimeFolders();
 
     const ProgramFolder& programFolder() const { return m_programFolder; }
     SettingsList& settings() { return m_settings; }
@@ -62,6 +65,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The windows made once for the whole run: about window, options password form, help.
+    void CreateSingleInstances();
+    void ApplyStartUpLanguage();
     void buildMenus();
     void buildToolBar();
     QAction* addCommand(QMenu* menu, Command command, const char* objectName, int helpContext = 0);

@@ -125,10 +125,8 @@ void TTavoForm::buildMenus()
     helpContents->setIcon(commandIcon(QStringLiteral("help")));
     connect(helpContents, &QAction::triggered, this, [this] { showHelp(0); });
     addCommand(help, Command::ReadMe, "ReadMe");
-    connect(addCommand(help, Command::Info, "Info1"), &QAction::triggered, this, [this] {
-        if (m_infoForm)
-            m_infoForm->exec();
-    });
+    connect(addCommand(help, Command::Info, "Info1"), &QAction::triggered, this,
+            [this] { m_infoForm->exec(); });
 }
 
 QToolButton* TTavoForm::addToolButton(Command command, const char* objectName)
