@@ -4,7 +4,10 @@
 // new lesson when one is finished. After every action it prints "<DatNr> <A> <F>", what the
 // engine has committed by then, so that the test knows what must survive the kill.
 //
-//     lesson_crash_child <program folder> <questions> <seed>
+//     lesson_crash_child <program folder> <questions> <seed> [--hold]
+//
+// With --hold it sets up one lesson, reports it and then waits without answering, as a learner
+// who has left the window open.
 
 #include "languages/InterfaceTexts.h"
 #include "lesson/RandomSource.h"
@@ -117,8 +120,9 @@ void committed(int datNr, const LessonStore::Progress& progress)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc != 4)
+    if (argc != 4 && !(argc == 5 && qstrcmp(argv[4], "--hold") == 0))
         return 1;
+    const bool hold = argc == 5;
     const ProgramFolder programFolder(QString::fromLocal8Bit(argv[1]));
     const int questions = std::atoi(argv[2]);
     SeededRandom random(std::uint32_t(std::strtoul(argv[3], nullptr, 10)));
@@ -140,6 +144,8 @@ int main(int argc, char* argv[])
         TestEngine& engine = *session.engine();
         const int datNr = session.DatNr();
         committed(datNr, engine.progress());
+        if (hold)
+            return QCoreApplication::exec();
         while (!engine.ended()) {
             const std::uint32_t action = random.generator()() % 8;
             if (action == 0)

@@ -289,7 +289,8 @@ TEST_F(TestSessionTest, ALessonRunningInAnotherProcessIsNotContinued)
 {
     QProcess child;
     child.start(QStringLiteral(TAVO_LESSON_CRASH_CHILD),
-                {programFolder.ProgramDir(), QStringLiteral("4"), QStringLiteral("7")});
+                {programFolder.ProgramDir(), QStringLiteral("4"), QStringLiteral("7"),
+                 QStringLiteral("--hold")});
     ASSERT_TRUE(child.waitForStarted(5000));
     ASSERT_TRUE(child.waitForReadyRead(5000)) << child.readAllStandardError().toStdString();
     const QString path = programFolder.filePath(QStringLiteral("Crash.tve"));
