@@ -2,6 +2,7 @@
 
 #include "lesson/LessonSetUp.h"
 #include "lesson/TestEngine.h"
+#include "questionnaire/Content.h"
 #include "questionnaire/Questionnaire.h"
 #include "record/TrainingRecord.h"
 
@@ -53,6 +54,8 @@ public:
     TestEngine* engine() const { return m_engine.get(); }
     const TQuestionnaire& questionnaire() const { return m_questionnaire; }
     const QString& questionnairePath() const { return m_questionnairePath; }
+    // The questionnaire's folders: links clicked in a display are opened from its rtfQuestions.
+    Content::Folders folders() const { return Content::Folders(m_questionnairePath); }
     // The lesson of a started test in the training record.
     int DatNr() const { return m_learnerLesson ? m_learnerLesson->DatNr : 0; }
     // Stores the time of a test that has not ended, as when its window closes; a time that

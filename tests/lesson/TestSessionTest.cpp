@@ -99,6 +99,8 @@ TEST_F(TestSessionTest, FromTheFileToTheFirstQuestion)
     ASSERT_EQ(view.shown.size(), 1);
     EXPECT_EQ(view.clock, QList<bool>{true});
     EXPECT_EQ(test->caption(QStringLiteral("Tavo")), QStringLiteral("Capitals.tve - Anna - Tavo"));
+    EXPECT_EQ(test->folders().rtfQuestions,
+              programFolder.filePath(QStringLiteral("Tavo Files/rtfQuestions/")));
     EXPECT_TRUE(prompter.unscripted().isEmpty());
 
     answerAll(*test->engine(), test->questionnaire());
