@@ -41,6 +41,8 @@ private:
     QString familyOf(const QTextCharFormat& format) const;
     static int twips(qreal pixels);
 
+    static constexpr int DefaultFontIndex = 0;
+
     const QTextDocument& m_document;
     QByteArray m_out;
     QStringList m_fonts;    // \fN: N is the index; 0 is the document's default font

@@ -28,6 +28,8 @@ public:
 
     // \deftab of the document, twips.
     int defaultTab() const { return m_defaultTab; }
+    // The name of the document's default font (\deff), empty when its font table lacks it.
+    QString defaultFontName() const { return m_tables.fonts.value(m_defaultFont).name; }
 
 private:
     RtfGroupState& state() { return m_groups.back(); }

@@ -3,6 +3,7 @@
 #include "richtext/Indents.h"
 #include "richtext/RtfParser.h"
 
+#include <QFont>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -41,6 +42,12 @@ FileResult read(QByteArrayView rtf, QTextDocument& document)
     QTextOption option = document.defaultTextOption();
     option.setTabStopDistance(parser.defaultTab() / Indents::TwipsPerPixel);
     document.setDefaultTextOption(option);
+    // The document's own default font: a save names it first, as the file did.
+    if (const QString name = parser.defaultFontName(); !name.isEmpty()) {
+        QFont font = document.defaultFont();
+        font.setFamilies({name});
+        document.setDefaultFont(font);
+    }
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
     return FileResult::success();

@@ -9,6 +9,7 @@
 #include "richtext/RtfFields.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -79,13 +80,21 @@ void RtfDocumentWriter::writeRuns(const QTextBlock& block)
 
 void RtfDocumentWriter::writeCharProperties(const QTextCharFormat& format)
 {
-    if (const QString family = familyOf(format); !family.isEmpty())
-        RtfEncoder::appendWord(m_out, "f", fontIndex(family));
+    // Every run names its font and size, also where it takes the document's own: a reader gives a
+    // run without them the defaults of RTF (the first font, 12 pt), which need not be this
+    // document's, and the next save would then differ from this one.
+    const QString family = familyOf(format);
+    RtfEncoder::appendWord(m_out, "f", family.isEmpty() ? DefaultFontIndex : fontIndex(family));
+    const QFont& defaultFont = m_document.defaultFont();
     if (format.hasProperty(QTextFormat::FontPointSize))
         RtfEncoder::appendWord(m_out, "fs", std::lround(format.fontPointSize() * 2));
     else if (format.hasProperty(QTextFormat::FontPixelSize))
         RtfEncoder::appendWord(m_out, "fs",
                                std::lround(format.intProperty(QTextFormat::FontPixelSize) * 1.5));
+    else if (defaultFont.pointSizeF() > 0)
+        RtfEncoder::appendWord(m_out, "fs", std::lround(defaultFont.pointSizeF() * 2));
+    else if (defaultFont.pixelSize() > 0)
+        RtfEncoder::appendWord(m_out, "fs", std::lround(defaultFont.pixelSize() * 1.5));
     if (format.fontWeight() >= QFont::DemiBold)
         m_out.append("\\b");
     if (format.fontItalic())

@@ -6,6 +6,8 @@
 #include "richtext/HiddenText.h"
 #include "richtext/RtfWriter.h"
 
+#include <QDir>
+#include <QFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextList>
@@ -82,9 +84,49 @@ void expectRoundTripKeeps(const QByteArray& rtf)
 
 TEST(RtfRoundTrip, EveryFixtureKeepsItsTextAndFormats)
 {
-    for (const char* name : {"libreoffice.rtf", "pandoc.rtf", "tavo-writer.rtf"}) {
-        SCOPED_TRACE(name);
+    const QStringList names =
+        QDir(Fixtures::path(QStringLiteral("richtext"))).entryList({QStringLiteral("*.rtf")});
+    ASSERT_GE(names.size(), 3);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
         expectRoundTripKeeps(Fixtures::bytes(QStringLiteral("richtext/") + name));
+    }
+}
+
+// A document that did not come from this writer: a save and the save after reading it back
+// give the same bytes, and the text keeps its font and size.
+TEST(RtfRoundTrip, TheSecondSaveEqualsTheFirst)
+{
+    QTextDocument plainText;
+    plainText.setDefaultFont(QFont(QStringLiteral("DejaVu Serif"), 9));
+    plainText.setPlainText(QStringLiteral("A note\nin nine points"));
+    const auto withoutFontTable = readRtf("{\\rtf1\\ansi Plain {\\b bold} text\\par}");
+    const auto withoutSizes =
+        readRtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 Sized by default\\par}");
+    const struct {
+        const char* name;
+        const QTextDocument* document;
+    } cases[] = {
+        {"plain text at 9 pt", &plainText},
+        {"RTF without a font table", withoutFontTable.get()},
+        {"RTF without font sizes", withoutSizes.get()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray first = RtfWriter::write(*c.document);
+        const auto reread = readRtf(first);
+        EXPECT_EQ(RtfWriter::write(*reread), first);
+        // The font a reader sees: the run's own, else the document's.
+        const auto shownFont = [](const QTextDocument& document) {
+            return QTextCursor(document.begin())
+                .charFormat()
+                .font()
+                .resolve(document.defaultFont());
+        };
+        const QFont before = shownFont(*c.document);
+        const QFont after = shownFont(*reread);
+        EXPECT_EQ(after.pointSizeF(), before.pointSizeF());
+        EXPECT_EQ(after.families().value(0), before.families().value(0));
     }
 }
 
