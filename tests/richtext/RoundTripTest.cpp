@@ -82,7 +82,8 @@ void expectRoundTripKeeps(const QByteArray& rtf)
 
 TEST(RtfRoundTrip, EveryFixtureKeepsItsTextAndFormats)
 {
-    for (const char* name : {"libreoffice.rtf", "pandoc.rtf", "tavo-writer.rtf"}) {
+    for (const char* name : {"libreoffice.rtf", "pandoc.rtf", "tavo-writer.rtf", "footnotes.rtf",
+                             "libreoffice-notes.rtf"}) {
         SCOPED_TRACE(name);
         expectRoundTripKeeps(Fixtures::bytes(QStringLiteral("richtext/") + name));
     }
