@@ -24,6 +24,19 @@ QString textOf(const QTextCharFormat& format)
     return isHiddenObject(format) ? format.stringProperty(RichTextProperty::HiddenText) : QString();
 }
 
+namespace {
+
+// Hidden text, and the invisible reference of a note whose mark is the author's own text.
+bool isInvisibleObject(const QTextFragment& fragment)
+{
+    const QTextCharFormat format = fragment.charFormat();
+    return isHiddenObject(format) ||
+           (format.objectType() == NoteReferenceObjectType &&
+            fragment.text().startsWith(QChar::ObjectReplacementCharacter));
+}
+
+} // namespace
+
 QString visibleText(const QTextDocument& document)
 {
     QString text = document.toPlainText();
@@ -33,7 +46,7 @@ QString visibleText(const QTextDocument& document)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (isHiddenObject(fragment.charFormat())) {
+            if (isInvisibleObject(fragment)) {
                 for (int i = 0; i < fragment.length(); ++i)
                     positions.append(fragment.position() + i);
             }

@@ -25,7 +25,7 @@ bool isHiddenObject(const QTextCharFormat& format);
 QString textOf(const QTextCharFormat& format);
 
 // The document's plain text as the reader sees it: toPlainText() without the characters that
-// stand for hidden text.
+// stand for hidden text and for the invisible references of notes (Footnotes.h).
 QString visibleText(const QTextDocument& document);
 
 } // namespace HiddenText

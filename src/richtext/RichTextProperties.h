@@ -31,6 +31,16 @@ enum : int {
     // (QTextListFormat::setStart, which setListStart() also sets there); with Qt 6.4 the list
     // shows from 1 and the start is kept for the writer and the editor's numbering start box.
     ListStart,
+    // On a note reference (see Footnotes.h): the note's text as an RTF document of its own
+    // (QByteArray), whether it is an endnote (bool), and how notes of its kind are numbered
+    // (Footnotes::NumberStyle as int, and the first number).
+    NoteBody,
+    NoteIsEndnote,
+    NoteNumberStyle,
+    NoteNumberStart,
+    // bool on a QTextFrameFormat: the frame shows the document's notes and is made from them
+    // (see NotesSection.h); it is not part of what is written.
+    NotesSection,
 };
 
 inline void setListStart(QTextListFormat& format, int start)
@@ -50,3 +60,6 @@ inline int listStart(const QTextListFormat& format)
 
 // The object type of a hidden-text object in a QTextCharFormat (QTextFormat::ObjectType).
 inline constexpr int HiddenTextObjectType = QTextFormat::UserObject + 1;
+// The object types of a note's reference mark and of a note's number (see Footnotes.h).
+inline constexpr int NoteReferenceObjectType = QTextFormat::UserObject + 2;
+inline constexpr int NoteNumberObjectType = QTextFormat::UserObject + 3;

@@ -1,5 +1,6 @@
 #include "richtext/RtfControlWords.h"
 
+#include "richtext/Footnotes.h"
 #include "richtext/RtfReaderState.h"
 
 #include <QTextListFormat>
@@ -10,6 +11,7 @@
 namespace {
 
 using Op = RtfOp;
+using NoteStyle = Footnotes::NumberStyle;
 constexpr int destination(RtfDestination d)
 {
     return int(d);
@@ -103,7 +105,6 @@ constexpr RtfControlWord Words[] = {
     {"footerl", Op::Destination, destination(RtfDestination::Skip)},
     {"footerr", Op::Destination, destination(RtfDestination::Skip)},
     {"footerf", Op::Destination, destination(RtfDestination::Skip)},
-    {"footnote", Op::Destination, destination(RtfDestination::Skip)},
     {"shpinst", Op::Destination, destination(RtfDestination::Skip)},
     {"objdata", Op::Destination, destination(RtfDestination::Skip)},
     {"xe", Op::Destination, destination(RtfDestination::Skip)},
@@ -140,6 +141,21 @@ constexpr RtfControlWord Words[] = {
     {"pnlcrm", Op::NumberingStyle, QTextListFormat::ListLowerRoman},
     {"pnucrm", Op::NumberingStyle, QTextListFormat::ListUpperRoman},
     {"pnstart", Op::NumberingStart},
+    // footnotes and endnotes
+    {"footnote", Op::Footnote}, {"chftn", Op::NoteNumber}, {"ftnalt", Op::Endnote},
+    {"ftnnar", Op::NoteNumbering, int(NoteStyle::Arabic)},
+    {"ftnnalc", Op::NoteNumbering, int(NoteStyle::LowerAlpha)},
+    {"ftnnauc", Op::NoteNumbering, int(NoteStyle::UpperAlpha)},
+    {"ftnnrlc", Op::NoteNumbering, int(NoteStyle::LowerRoman)},
+    {"ftnnruc", Op::NoteNumbering, int(NoteStyle::UpperRoman)},
+    {"ftnnchi", Op::NoteNumbering, int(NoteStyle::Chicago)},
+    {"aftnnar", Op::NoteNumbering, EndnoteWord + int(NoteStyle::Arabic)},
+    {"aftnnalc", Op::NoteNumbering, EndnoteWord + int(NoteStyle::LowerAlpha)},
+    {"aftnnauc", Op::NoteNumbering, EndnoteWord + int(NoteStyle::UpperAlpha)},
+    {"aftnnrlc", Op::NoteNumbering, EndnoteWord + int(NoteStyle::LowerRoman)},
+    {"aftnnruc", Op::NoteNumbering, EndnoteWord + int(NoteStyle::UpperRoman)},
+    {"aftnnchi", Op::NoteNumbering, EndnoteWord + int(NoteStyle::Chicago)},
+    {"ftnstart", Op::NoteStart, 0}, {"aftnstart", Op::NoteStart, 1},
 };
 // clang-format on
 

@@ -92,6 +92,12 @@ enum class RtfOp : quint8 {
     NumberingLevel,
     NumberingStyle,
     NumberingStart,
+    // footnotes and endnotes
+    Footnote,
+    NoteNumber,
+    Endnote,
+    NoteNumbering, // value: NoteNumberingWord
+    NoteStart,     // value: 1 for endnotes
 };
 
 struct RtfControlWord {
@@ -101,6 +107,10 @@ struct RtfControlWord {
 };
 
 const RtfControlWord* findControlWord(QByteArrayView name);
+
+// Values of RtfOp::NoteNumbering: the Footnotes::NumberStyle, plus EndnoteWord for the endnote
+// words (\aftnn...).
+inline constexpr int EndnoteWord = 16;
 
 // Kinds of pictures; the value of RtfOp::PictureKind.
 enum class RtfPictureKind : quint8 { None, Png, Jpeg, Other };

@@ -80,6 +80,26 @@ void RtfDocumentBuilder::insertImage(const QTextImageFormat& format, bool inTabl
     m_blockHasContent = true;
 }
 
+void RtfDocumentBuilder::insertRun(const QString& text, const QTextCharFormat& format, bool inTable)
+{
+    beginContent(inTable);
+    flushText();
+    m_lastRunStart = m_cursor.position();
+    m_cursor.insertText(text, format);
+    m_lastRunEnd = m_cursor.position();
+    m_blockHasContent = true;
+}
+
+bool RtfDocumentBuilder::replaceLastRun(const QString& text, const QTextCharFormat& format)
+{
+    if (m_lastRunEnd != m_cursor.position() || !m_text.isEmpty() || m_pendingBreak)
+        return false;
+    m_cursor.setPosition(m_lastRunStart, QTextCursor::KeepAnchor);
+    m_cursor.insertText(text, format);
+    m_lastRunEnd = m_cursor.position();
+    return true;
+}
+
 void RtfDocumentBuilder::flushText()
 {
     if (m_text.isEmpty())

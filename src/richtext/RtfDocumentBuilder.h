@@ -29,6 +29,10 @@ public:
     void appendText(QStringView text, const QTextCharFormat& format, bool inTable);
     void appendHiddenText(QStringView text, const QTextCharFormat& format, bool inTable);
     void insertImage(const QTextImageFormat& format, bool inTable);
+    // A run that stays a run of its own, such as a note's mark; replaceLastRun() replaces it
+    // while nothing has come after it.
+    void insertRun(const QString& text, const QTextCharFormat& format, bool inTable);
+    bool replaceLastRun(const QString& text, const QTextCharFormat& format);
 
     // A list that a paragraph belongs to: paragraphs with the same key share one list. A key
     // that is `contiguous` only joins the list of the paragraph just before.
@@ -68,6 +72,8 @@ private:
     bool m_blockHasContent = false;
     bool m_pageBreakHere = false;
     bool m_pageBreakNext = false;
+    int m_lastRunStart = -1; // of the run that insertRun() inserted
+    int m_lastRunEnd = -1;
 
     QHash<QString, QTextList*> m_lists;
     QTextList* m_previousList = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/SymbolFont.h"
 #include "richtext/Indents.h"
+#include "richtext/NotesSection.h"
 #include "richtext/RtfEncoder.h"
 
 #include <QTextBlock>
@@ -17,16 +18,24 @@ namespace {
 void collectBlocks(const QTextFrame* frame, QList<QTextBlock>& blocks)
 {
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
-        if (const QTextFrame* child = it.currentFrame())
-            collectBlocks(child, blocks);
-        else
+        if (const QTextFrame* child = it.currentFrame()) {
+            if (!NotesSection::isSection(child))
+                collectBlocks(child, blocks);
+        } else {
             blocks.append(it.currentBlock());
+        }
     }
 }
 
 } // namespace
 
-RtfDocumentWriter::RtfDocumentWriter(const QTextDocument& document) : m_document(document) {}
+RtfDocumentWriter::RtfDocumentWriter(const QTextDocument& document)
+    : m_document(document)
+    , m_resources(&document)
+{
+}
+
+RtfDocumentWriter::~RtfDocumentWriter() = default;
 
 QByteArray RtfDocumentWriter::write()
 {
@@ -40,12 +49,17 @@ QByteArray RtfDocumentWriter::write()
 void RtfDocumentWriter::collect()
 {
     m_fonts = {m_document.defaultFont().family()};
+    collectFrom(m_document);
+}
+
+void RtfDocumentWriter::collectFrom(const QTextDocument& document)
+{
     const auto addBrush = [this](const QBrush& brush) {
         if (brush.style() != Qt::NoBrush)
             colorIndex(brush.color());
     };
     QList<QTextBlock> blocks;
-    collectBlocks(m_document.rootFrame(), blocks);
+    collectBlocks(document.rootFrame(), blocks);
     for (const QTextBlock& block : std::as_const(blocks)) {
         addBrush(block.blockFormat().background());
         if (const QTextList* list = block.textList(); list && !m_lists.contains(list)) {
@@ -57,6 +71,8 @@ void RtfDocumentWriter::collect()
                 fontIndex(family);
             addBrush(format.foreground());
             addBrush(format.background());
+            if (Footnotes::isReference(format) && &document == &m_document)
+                collectNote(it.fragment());
         }
     }
     for (const QTextBlock& block : std::as_const(blocks)) {
@@ -90,6 +106,7 @@ void RtfDocumentWriter::writeHeader()
     }
     m_out.append("}\n");
     writeListTables();
+    writeNoteSettings();
 }
 
 void RtfDocumentWriter::writeFrame(const QTextFrame* frame, bool inTable)
@@ -97,7 +114,10 @@ void RtfDocumentWriter::writeFrame(const QTextFrame* frame, bool inTable)
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         const QTextFrame* child = it.currentFrame();
         if (!child) {
-            writeBlock(it.currentBlock(), inTable, "\\par");
+            if (!NotesSection::followsSection(it.currentBlock()))
+                writeBlock(it.currentBlock(), inTable, "\\par");
+        } else if (NotesSection::isSection(child)) {
+            continue; // made from the notes that the marks carry, which are written with them
         } else if (const auto* table = qobject_cast<const QTextTable*>(child); table && !inTable) {
             writeTable(table);
         } else {

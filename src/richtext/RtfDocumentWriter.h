@@ -1,5 +1,7 @@
 #pragma once
 
+#include "richtext/Footnotes.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
@@ -7,9 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <memory>
+#include <optional>
+
 class QTextBlock;
 class QTextCharFormat;
 class QTextDocument;
+class QTextFragment;
 class QTextFrame;
 class QTextImageFormat;
 class QTextList;
@@ -20,11 +27,13 @@ class QTextTable;
 class RtfDocumentWriter {
 public:
     explicit RtfDocumentWriter(const QTextDocument& document);
+    ~RtfDocumentWriter();
 
     QByteArray write();
 
 private:
     void collect();
+    void collectFrom(const QTextDocument& document);
     void writeHeader();
     void writeListTables();
     void writeFrame(const QTextFrame* frame, bool inTable);
@@ -35,6 +44,12 @@ private:
     void writeRuns(const QTextBlock& block);
     void writeCharProperties(const QTextCharFormat& format);
     void writePicture(const QTextImageFormat& format);
+
+    // footnotes and endnotes (RtfNoteWriter.cpp)
+    void collectNote(const QTextFragment& reference);
+    void writeNoteSettings();
+    void writeNoteReference(const QTextFragment& reference);
+    void writeNoteNumber(const QTextCharFormat& format);
 
     int fontIndex(const QString& family);
     int colorIndex(const QColor& color);
@@ -49,4 +64,12 @@ private:
     QList<QColor> m_colors; // \cfN: N - 1 is the index; 0 is the automatic colour
     QHash<QRgb, int> m_colorIndexes;
     QList<const QTextList*> m_lists; // \lsN: N - 1 is the index
+
+    // The notes' texts as documents, by the position of their reference marks.
+    std::map<int, std::unique_ptr<QTextDocument>> m_notes;
+    const QTextDocument* m_resources; // whose pictures are written: the document or a note's
+    bool m_inNote = false;
+    // How notes are numbered: as the first note of each kind says.
+    std::optional<Footnotes::Numbering> m_footnoteNumbering;
+    std::optional<Footnotes::Numbering> m_endnoteNumbering;
 };

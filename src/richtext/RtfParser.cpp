@@ -64,6 +64,8 @@ void RtfParser::run()
     }
     if (m_groups.size() > 1) {
         // A truncated input: what was read so far is the document.
+        if (inNote())
+            endNote();
         flushBytes();
         const auto list = listMembership(state().para);
         m_builder.finish(rtfBlockFormat(state().para, m_tables), list ? &*list : nullptr);
@@ -93,6 +95,8 @@ void RtfParser::closeGroup()
     flushBytes();
     m_skipCount = 0;
     m_ignorableNext = false;
+    if (m_groups.size() == m_noteDepth)
+        endNote();
     if (state().destination == RtfDestination::FontTable)
         finishFont();
     if (m_groups.size() == 2) {

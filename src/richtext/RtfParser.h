@@ -1,5 +1,6 @@
 #pragma once
 
+#include "richtext/Footnotes.h"
 #include "richtext/RtfCodePage.h"
 #include "richtext/RtfControlWords.h"
 #include "richtext/RtfDocumentBuilder.h"
@@ -12,6 +13,8 @@
 #include <QTextCursor>
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 // The RTF reader's group-state machine: reads tokens, keeps a stack of group states, sends text
@@ -48,6 +51,13 @@ private:
     void listTableWord(const RtfControlWord& word, const RtfToken& token);
     void numberingWord(const RtfControlWord& word, const RtfToken& token);
     void enterDestination(RtfDestination destination);
+
+    // footnotes and endnotes (RtfParserNotes.cpp)
+    void noteWord(const RtfControlWord& word, const RtfToken& token);
+    void beginNote();
+    void endNote();
+    void insertNoteNumber();
+    bool inNote() const { return m_noteDepth != 0; }
 
     void bufferBytes(QByteArrayView bytes);
     void flushBytes();
@@ -92,6 +102,21 @@ private:
     QString m_fieldInstruction;
     RtfNumbering m_numbering;
     bool m_numberingContinues = false;
+
+    // While a note's text is read, it goes into a document of its own through a builder of its
+    // own; the document's builder and document wait in m_mainBuilder and m_mainDocument.
+    std::unique_ptr<QTextDocument> m_noteDocument;
+    std::optional<RtfDocumentBuilder> m_mainBuilder;
+    QTextDocument* m_mainDocument = nullptr;
+    std::size_t m_noteDepth = 0; // groups open when the note began; 0 outside notes
+    bool m_noteIsEndnote = false;
+    bool m_noteHasMark = false;   // a \chftn mark stands right before the note
+    bool m_markPending = false;   // a \chftn mark was read in the text since the last note
+    QTextCharFormat m_markFormat; // the format of that mark
+    Footnotes::Numbering m_footnoteNumbering = Footnotes::FootnoteDefault;
+    Footnotes::Numbering m_endnoteNumbering = Footnotes::EndnoteDefault;
+    int m_footnotes = 0; // numbered notes read so far
+    int m_endnotes = 0;
 
     struct CachedFormat {
         RtfCharState state;

@@ -14,6 +14,7 @@ bool isDestination(RtfOp op)
     case RtfOp::FieldResult:
     case RtfOp::UnicodeText:
     case RtfOp::ShapePicture:
+    case RtfOp::Footnote:
         return true;
     default:
         return false;
@@ -281,6 +282,13 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
         current.destination = RtfDestination::Text;
         break;
     }
+    case RtfOp::Footnote:
+    case RtfOp::NoteNumber:
+    case RtfOp::Endnote:
+    case RtfOp::NoteNumbering:
+    case RtfOp::NoteStart:
+        noteWord(word, token);
+        break;
     case RtfOp::RowDefaults:
         m_builder.rowDefinition() = RtfRowDefinition();
         m_cell = RtfCellDefinition();

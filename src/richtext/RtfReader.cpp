@@ -1,6 +1,7 @@
 #include "richtext/RtfReader.h"
 
 #include "richtext/Indents.h"
+#include "richtext/NotesSection.h"
 #include "richtext/RtfParser.h"
 
 #include <QFont>
@@ -38,6 +39,7 @@ FileResult read(QByteArrayView rtf, QTextDocument& document)
     cursor.beginEditBlock();
     RtfParser parser(rtf, cursor);
     parser.run();
+    NotesSection::update(document);
     cursor.endEditBlock();
     QTextOption option = document.defaultTextOption();
     option.setTabStopDistance(parser.defaultTab() / Indents::TwipsPerPixel);
@@ -63,6 +65,7 @@ FileResult insert(QByteArrayView rtf, QTextCursor& cursor)
         RtfParser parser(rtf, cursor);
         parser.run();
     }
+    NotesSection::update(*cursor.document());
     cursor.endEditBlock();
     return FileResult::success();
 }

@@ -1,6 +1,7 @@
 // The RTF writer's text runs: character formats, links, hidden text and pictures.
 
 #include "platform/SymbolFont.h"
+#include "richtext/Footnotes.h"
 #include "richtext/HiddenText.h"
 #include "richtext/RichTextProperties.h"
 #include "richtext/RtfControlWords.h"
@@ -63,6 +64,10 @@ void RtfDocumentWriter::writeRuns(const QTextBlock& block)
                                        SymbolFont::isSymbolFont(familyOf(format)));
                 m_out.append('}');
             }
+        } else if (Footnotes::isReference(format)) {
+            writeNoteReference(fragment);
+        } else if (Footnotes::isNumber(format)) {
+            writeNoteNumber(format);
         } else if (format.objectType() == QTextFormat::NoObject) {
             m_out.append('{');
             const qsizetype before = m_out.size();
@@ -147,7 +152,7 @@ void RtfDocumentWriter::writePicture(const QTextImageFormat& format)
         bytes = original;
     } else {
         const QVariant resource =
-            m_document.resource(QTextDocument::ImageResource, QUrl(format.name()));
+            m_resources->resource(QTextDocument::ImageResource, QUrl(format.name()));
         QImage image = resource.value<QImage>();
         if (image.isNull() && resource.typeId() == QMetaType::QByteArray)
             image = QImage::fromData(resource.toByteArray());

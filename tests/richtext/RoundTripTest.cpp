@@ -86,7 +86,7 @@ TEST(RtfRoundTrip, EveryFixtureKeepsItsTextAndFormats)
 {
     const QStringList names =
         QDir(Fixtures::path(QStringLiteral("richtext"))).entryList({QStringLiteral("*.rtf")});
-    ASSERT_GE(names.size(), 3);
+    ASSERT_GE(names.size(), 5);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         expectRoundTripKeeps(Fixtures::bytes(QStringLiteral("richtext/") + name));

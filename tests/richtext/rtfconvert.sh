@@ -11,6 +11,11 @@ export QT_QPA_PLATFORM=offscreen
 "$convert" --to text "$fixtures/pandoc.rtf" | grep -q "^Photosynthesis$"
 "$convert" --to html "$fixtures/pandoc.rtf" | grep -q "the botany page"
 "$convert" --to rtf "$fixtures/pandoc.rtf" | head -c 16 | grep -q '^{\\rtf1\\ansi'
+# A note's mark stays in the text and its text is shown after the text.
+"$convert" --to text "$fixtures/footnotes.rtf" >"$work/notes.txt"
+grep -q "^Plants need light1 and water2\.$" "$work/notes.txt"
+grep -q "^1 Mostly sunlight, but lamps work too\.$" "$work/notes.txt"
+"$convert" --to html "$fixtures/footnotes.rtf" | grep -q "An endnote about the air"
 printf 'plain words\r\n' >"$work/notes.TXT"
 [ "$("$convert" --to text "$work/notes.TXT")" = "plain words" ]
 
