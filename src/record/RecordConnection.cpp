@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QVariant>
 
 namespace {
@@ -42,6 +43,33 @@ FileContent contentOf(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return FileContent::Database;
     return file.read(header.size()) == header ? FileContent::Database : FileContent::Other;
+}
+
+// A write that was cut short (the program was killed while it committed) leaves a journal beside
+// its file, and the file may hold pages of the write: the first access rolls them back. Until then
+// a file can look as if it held data that was never committed, so each file with a journal is
+// read once, alone, before the files are judged.
+void recoverInterruptedWrites(const QDir& folder, int busyTimeoutMs)
+{
+    static QAtomicInt counter;
+    for (const char* file : {"Namen.DB", "Dat.DB", "SplStand.DB"}) {
+        const QString path = folder.absoluteFilePath(QLatin1String(file));
+        if (!QFileInfo(path).isFile() || !QFileInfo::exists(path + QStringLiteral("-journal")))
+            continue;
+        const QString name =
+            QStringLiteral("TTrainingRecord-recovery-%1").arg(counter.fetchAndAddRelaxed(1));
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            database.setDatabaseName(path);
+            database.setConnectOptions(
+                QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+            if (database.open()) {
+                QSqlQuery(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), database);
+                database.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
 }
 
 // The three files are made together and only together: a file made anew beside the others would
@@ -115,6 +143,7 @@ RecordStatus RecordConnection::open(const QString& scoreDir, int busyTimeoutMs)
             RecordError::Kind::CannotOpen,
             QStringLiteral("Cannot create the folder %1").arg(folder.absolutePath())};
 
+    recoverInterruptedWrites(folder, busyTimeoutMs);
     const RecordStatus complete = checkFilesBeforeOpening(folder);
     if (!complete.ok())
         return complete;

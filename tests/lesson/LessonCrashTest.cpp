@@ -1,6 +1,8 @@
 #include "RecordFixture.h"
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -121,6 +123,37 @@ TEST_F(LessonCrashTest, AKilledLessonLeavesAConsistentRecordWithEveryCommittedAn
     }
     // The child got far enough to answer: the checks above had something to check.
     EXPECT_GT(lastAnswers, 0);
+}
+
+// The first test on a new program folder makes the three files of the record in one commit over
+// all of them. A kill inside that commit leaves pages of the new tables in one file and journals
+// that undo them: the next start must undo them and make the record, not take it for a record
+// whose files were partly lost.
+TEST(LessonCrashOnANewRecord, AKillWhileTheRecordIsMadeLeavesARecordThatOpens)
+{
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    int interrupted = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        QTemporaryDir folder;
+        const QString programDir = folder.path() + QLatin1Char('/');
+        QProcess child;
+        child.start(QStringLiteral(TAVO_LESSON_CRASH_CHILD),
+                    {programDir, QString::number(Questions), QString::number(random())});
+        ASSERT_TRUE(child.waitForStarted(5000));
+        QThread::usleep(random() % 60000);
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(5000));
+        interrupted += QFileInfo::exists(programDir + QStringLiteral("Score/Dat.DB-journal"));
+
+        TTrainingRecord record;
+        const RecordStatus opened = record.OpenTrainingRecord(programDir);
+        EXPECT_TRUE(opened.ok()) << opened.error().text.toStdString();
+        EXPECT_TRUE(record.ListLearners(LearnerOrder::NameNr).ok());
+    }
+    RecordProperty("interrupted commits", interrupted);
 }
 
 } // namespace
