@@ -110,6 +110,8 @@ constexpr RtfControlWord Words[] = {
     {"tc", Op::Destination, destination(RtfDestination::Skip)},
     {"txe", Op::Destination, destination(RtfDestination::Skip)},
     {"rxe", Op::Destination, destination(RtfDestination::Skip)},
+    // a table in a table for readers that do not read such tables; this one does
+    {"nonesttables", Op::Destination, destination(RtfDestination::Skip)},
     // table rows
     {"trowd", Op::RowDefaults}, {"cellx", Op::CellRight}, {"clbrdrt", Op::CellBorder},
     {"clbrdrb", Op::CellBorder}, {"clbrdrl", Op::CellBorder}, {"clbrdrr", Op::CellBorder},
