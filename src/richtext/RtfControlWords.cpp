@@ -115,7 +115,7 @@ constexpr RtfControlWord Words[] = {
     // table rows
     {"trowd", Op::RowDefaults}, {"cellx", Op::CellRight}, {"clbrdrt", Op::CellBorder},
     {"clbrdrb", Op::CellBorder}, {"clbrdrl", Op::CellBorder}, {"clbrdrr", Op::CellBorder},
-    {"clcbpat", Op::CellBackground}, {"trgaph", Op::RowGap},
+    {"clcbpat", Op::CellBackground}, {"trgaph", Op::RowGap}, {"trleft", Op::RowLeft},
     // pictures
     {"pngblip", Op::PictureKind, int(RtfPictureKind::Png)},
     {"jpegblip", Op::PictureKind, int(RtfPictureKind::Jpeg)},

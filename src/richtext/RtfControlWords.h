@@ -73,6 +73,7 @@ enum class RtfOp : quint8 {
     CellBorder,
     CellBackground,
     RowGap,
+    RowLeft,
     // pictures
     PictureKind,
     PictureWidth,

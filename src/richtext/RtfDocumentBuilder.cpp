@@ -1,45 +1,13 @@
 #include "richtext/RtfDocumentBuilder.h"
 
 #include "richtext/HiddenText.h"
-#include "richtext/Indents.h"
+#include "richtext/RtfTableRows.h"
 
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
-
-namespace {
-
-// Word allows 63 columns; a row that claims more (bogus input) puts the rest into the last one.
-constexpr int MaxColumns = 63;
-
-QTextTableFormat tableFormat(const RtfRowDefinition& row)
-{
-    QTextTableFormat format;
-    const bool border = std::any_of(row.cells.cbegin(), row.cells.cend(),
-                                    [](const RtfCellDefinition& cell) { return cell.border; });
-    format.setBorder(border ? 1 : 0);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorderBrush(Qt::black);
-    format.setBorderCollapse(true);
-    format.setCellSpacing(0);
-    format.setCellPadding(std::clamp(row.gap / Indents::TwipsPerPixel, 0.0, 50.0));
-    QList<QTextLength> widths;
-    int left = 0;
-    for (const RtfCellDefinition& cell : row.cells) {
-        if (widths.size() == MaxColumns)
-            break;
-        const qreal pixels = std::clamp((cell.right - left) / Indents::TwipsPerPixel, 4.0, 2000.0);
-        widths.append(QTextLength(QTextLength::FixedLength, pixels));
-        left = cell.right;
-    }
-    if (!widths.isEmpty())
-        format.setColumnWidthConstraints(widths);
-    return format;
-}
-
-} // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(const QTextCursor& cursor) : m_cursor(cursor)
 {
@@ -196,8 +164,9 @@ void RtfDocumentBuilder::startTable()
 {
     flushText();
     m_pendingBreak = false;
-    const int columns = int(std::clamp<qsizetype>(m_rowDefinition.cells.size(), 1, MaxColumns));
-    m_table = m_cursor.insertTable(1, columns, tableFormat(m_rowDefinition));
+    const int columns =
+        int(std::clamp<qsizetype>(m_rowDefinition.cells.size(), 1, RtfTableRows::MaxColumns));
+    m_table = m_cursor.insertTable(1, columns, RtfTableRows::tableFormat(m_rowDefinition));
     m_row = 0;
     m_column = 0;
     m_rowEnded = false;
@@ -211,7 +180,8 @@ void RtfDocumentBuilder::startRow()
     flushText();
     m_table->appendRows(1);
     m_row = m_table->rows() - 1;
-    const int wanted = int(std::min<qsizetype>(m_rowDefinition.cells.size(), MaxColumns));
+    const int wanted =
+        int(std::min<qsizetype>(m_rowDefinition.cells.size(), RtfTableRows::MaxColumns));
     if (wanted > m_table->columns())
         m_table->appendColumns(wanted - m_table->columns());
     m_column = 0;
@@ -225,7 +195,7 @@ void RtfDocumentBuilder::nextCell()
 {
     flushText();
     m_cellEnded = false;
-    if (m_column + 1 >= m_table->columns() && m_table->columns() < MaxColumns)
+    if (m_column + 1 >= m_table->columns() && m_table->columns() < RtfTableRows::MaxColumns)
         m_table->appendColumns(1);
     if (m_column + 1 < m_table->columns())
         ++m_column;

@@ -26,6 +26,13 @@ int twips(const RtfToken& token)
     return std::clamp(token.parameter, -31680, 31680);
 }
 
+// Cell edges may lie far beyond a page in a table wider than it; the table's format narrows the
+// row as a whole. The limit only keeps the arithmetic on them safe.
+int cellEdge(const RtfToken& token)
+{
+    return std::clamp(token.parameter, -(1 << 24), 1 << 24);
+}
+
 bool switchedOn(const RtfToken& token)
 {
     return !token.hasParameter || token.parameter != 0;
@@ -286,7 +293,7 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
         m_cell = RtfCellDefinition();
         break;
     case RtfOp::CellRight:
-        m_cell.right = twips(token);
+        m_cell.right = cellEdge(token);
         if (m_builder.rowDefinition().cells.size() < 1000)
             m_builder.rowDefinition().cells.append(m_cell);
         m_cell = RtfCellDefinition();
@@ -300,6 +307,9 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
         break;
     case RtfOp::RowGap:
         m_builder.rowDefinition().gap = std::max(0, twips(token));
+        break;
+    case RtfOp::RowLeft:
+        m_builder.rowDefinition().left = cellEdge(token);
         break;
     default:
         break;

@@ -94,5 +94,6 @@ struct RtfCellDefinition {
 
 struct RtfRowDefinition {
     QList<RtfCellDefinition> cells;
-    int gap = 0; // \trgaph: half the space between cells, twips
+    int left = 0; // \trleft: left edge of the first cell, twips
+    int gap = 0;  // \trgaph: half the space between cells, twips
 };
