@@ -116,6 +116,12 @@ constexpr RtfControlWord Words[] = {
     {"trowd", Op::RowDefaults}, {"cellx", Op::CellRight}, {"clbrdrt", Op::CellBorder},
     {"clbrdrb", Op::CellBorder}, {"clbrdrl", Op::CellBorder}, {"clbrdrr", Op::CellBorder},
     {"clcbpat", Op::CellBackground}, {"trgaph", Op::RowGap}, {"trleft", Op::RowLeft},
+    {"clmgf", Op::CellMergeHorizontal, int(RtfCellMerge::First)},
+    {"clmrg", Op::CellMergeHorizontal, int(RtfCellMerge::Continued)},
+    {"clvmgf", Op::CellMergeVertical, int(RtfCellMerge::First)},
+    {"clvmrg", Op::CellMergeVertical, int(RtfCellMerge::Continued)},
+    {"itap", Op::TableDepth},
+    {"nesttableprops", Op::Destination, destination(RtfDestination::NestedRow)},
     // pictures
     {"pngblip", Op::PictureKind, int(RtfPictureKind::Png)},
     {"jpegblip", Op::PictureKind, int(RtfPictureKind::Jpeg)},

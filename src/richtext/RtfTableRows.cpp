@@ -2,6 +2,8 @@
 
 #include "richtext/Indents.h"
 
+#include <QTextTable>
+
 #include <algorithm>
 
 namespace {
@@ -36,6 +38,18 @@ QList<QTextLength> columnWidths(const RtfRowDefinition& row)
     return widths;
 }
 
+// The number of cells from `column` on that a \clmgf cell and the \clmrg cells after it make.
+int mergedWidth(const RtfRowDefinition& row, int column, int columns)
+{
+    if (row.cells.at(column).horizontalMerge != RtfCellMerge::First)
+        return 1;
+    int span = 1;
+    while (column + span < columns &&
+           row.cells.at(column + span).horizontalMerge == RtfCellMerge::Continued)
+        ++span;
+    return span;
+}
+
 } // namespace
 
 namespace RtfTableRows {
@@ -54,6 +68,41 @@ QTextTableFormat tableFormat(const RtfRowDefinition& row)
     if (const QList<QTextLength> widths = columnWidths(row); !widths.isEmpty())
         format.setColumnWidthConstraints(widths);
     return format;
+}
+
+void applyCells(QTextTable& table, int row, const RtfRowDefinition& definition,
+                QList<bool>& verticalMerges)
+{
+    const int columns = int(std::min<qsizetype>(definition.cells.size(), table.columns()));
+    for (int column = 0; column < columns; ++column) {
+        const QColor& background = definition.cells.at(column).background;
+        if (!background.isValid())
+            continue;
+        QTextTableCell cell = table.cellAt(row, column);
+        QTextCharFormat format = cell.format();
+        format.setBackground(background);
+        cell.setFormat(format);
+    }
+    for (int column = 0; column < columns;) {
+        const int span = mergedWidth(definition, column, columns);
+        if (span > 1)
+            table.mergeCells(row, column, 1, span);
+        column += span;
+    }
+    verticalMerges.resize(table.columns());
+    for (int column = 0; column < columns; ++column) {
+        const RtfCellMerge merge = definition.cells.at(column).verticalMerge;
+        if (merge == RtfCellMerge::Continued && row > 0 && verticalMerges.at(column)) {
+            const QTextTableCell above = table.cellAt(row - 1, column);
+            if (above.column() == column)
+                table.mergeCells(
+                    above.row(), column, row - above.row() + 1,
+                    std::max(above.columnSpan(), table.cellAt(row, column).columnSpan()));
+        }
+        verticalMerges[column] = merge != RtfCellMerge::None;
+    }
+    for (int column = columns; column < table.columns(); ++column)
+        verticalMerges[column] = false;
 }
 
 } // namespace RtfTableRows
