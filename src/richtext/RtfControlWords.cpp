@@ -111,10 +111,18 @@ constexpr RtfControlWord Words[] = {
     {"tc", Op::Destination, destination(RtfDestination::Skip)},
     {"txe", Op::Destination, destination(RtfDestination::Skip)},
     {"rxe", Op::Destination, destination(RtfDestination::Skip)},
+    // a table in a table for readers that do not read such tables; this one does
+    {"nonesttables", Op::Destination, destination(RtfDestination::Skip)},
     // table rows
     {"trowd", Op::RowDefaults}, {"cellx", Op::CellRight}, {"clbrdrt", Op::CellBorder},
     {"clbrdrb", Op::CellBorder}, {"clbrdrl", Op::CellBorder}, {"clbrdrr", Op::CellBorder},
-    {"clcbpat", Op::CellBackground}, {"trgaph", Op::RowGap},
+    {"clcbpat", Op::CellBackground}, {"trgaph", Op::RowGap}, {"trleft", Op::RowLeft},
+    {"clmgf", Op::CellMergeHorizontal, int(RtfCellMerge::First)},
+    {"clmrg", Op::CellMergeHorizontal, int(RtfCellMerge::Continued)},
+    {"clvmgf", Op::CellMergeVertical, int(RtfCellMerge::First)},
+    {"clvmrg", Op::CellMergeVertical, int(RtfCellMerge::Continued)},
+    {"itap", Op::TableDepth},
+    {"nesttableprops", Op::Destination, destination(RtfDestination::NestedRow)},
     // pictures
     {"pngblip", Op::PictureKind, int(RtfPictureKind::Png)},
     {"jpegblip", Op::PictureKind, int(RtfPictureKind::Jpeg)},

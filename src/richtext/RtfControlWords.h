@@ -72,7 +72,11 @@ enum class RtfOp : quint8 {
     CellRight,
     CellBorder,
     CellBackground,
+    CellMergeHorizontal,
+    CellMergeVertical,
     RowGap,
+    RowLeft,
+    TableDepth,
     // pictures
     PictureKind,
     PictureWidth,

@@ -1,7 +1,7 @@
 #include "richtext/RtfDocumentBuilder.h"
 
 #include "richtext/HiddenText.h"
-#include "richtext/Indents.h"
+#include "richtext/RtfTableRows.h"
 
 #include <QTextDocument>
 #include <QTextList>
@@ -9,60 +9,28 @@
 
 #include <algorithm>
 
-namespace {
-
-// Word allows 63 columns; a row that claims more (bogus input) puts the rest into the last one.
-constexpr int MaxColumns = 63;
-
-QTextTableFormat tableFormat(const RtfRowDefinition& row)
-{
-    QTextTableFormat format;
-    const bool border = std::any_of(row.cells.cbegin(), row.cells.cend(),
-                                    [](const RtfCellDefinition& cell) { return cell.border; });
-    format.setBorder(border ? 1 : 0);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorderBrush(Qt::black);
-    format.setBorderCollapse(true);
-    format.setCellSpacing(0);
-    format.setCellPadding(std::clamp(row.gap / Indents::TwipsPerPixel, 0.0, 50.0));
-    QList<QTextLength> widths;
-    int left = 0;
-    for (const RtfCellDefinition& cell : row.cells) {
-        if (widths.size() == MaxColumns)
-            break;
-        const qreal pixels = std::clamp((cell.right - left) / Indents::TwipsPerPixel, 4.0, 2000.0);
-        widths.append(QTextLength(QTextLength::FixedLength, pixels));
-        left = cell.right;
-    }
-    if (!widths.isEmpty())
-        format.setColumnWidthConstraints(widths);
-    return format;
-}
-
-} // namespace
-
 RtfDocumentBuilder::RtfDocumentBuilder(const QTextCursor& cursor) : m_cursor(cursor)
 {
     m_blockHasContent = !m_cursor.block().text().isEmpty();
 }
 
-void RtfDocumentBuilder::appendText(QStringView text, const QTextCharFormat& format, bool inTable)
+void RtfDocumentBuilder::appendText(QStringView text, const QTextCharFormat& format, int tableDepth)
 {
-    append(text, format, false, inTable);
+    append(text, format, false, tableDepth);
 }
 
 void RtfDocumentBuilder::appendHiddenText(QStringView text, const QTextCharFormat& format,
-                                          bool inTable)
+                                          int tableDepth)
 {
-    append(text, format, true, inTable);
+    append(text, format, true, tableDepth);
 }
 
 void RtfDocumentBuilder::append(QStringView text, const QTextCharFormat& format, bool hidden,
-                                bool inTable)
+                                int tableDepth)
 {
     if (text.isEmpty())
         return;
-    beginContent(inTable);
+    beginContent(tableDepth);
     if (hidden != m_textHidden || format != m_textFormat) {
         flushText();
         m_textFormat = format;
@@ -72,17 +40,18 @@ void RtfDocumentBuilder::append(QStringView text, const QTextCharFormat& format,
     m_blockHasContent = true;
 }
 
-void RtfDocumentBuilder::insertImage(const QTextImageFormat& format, bool inTable)
+void RtfDocumentBuilder::insertImage(const QTextImageFormat& format, int tableDepth)
 {
-    beginContent(inTable);
+    beginContent(tableDepth);
     flushText();
     m_cursor.insertImage(format);
     m_blockHasContent = true;
 }
 
-void RtfDocumentBuilder::insertRun(const QString& text, const QTextCharFormat& format, bool inTable)
+void RtfDocumentBuilder::insertRun(const QString& text, const QTextCharFormat& format,
+                                   int tableDepth)
 {
-    beginContent(inTable);
+    beginContent(tableDepth);
     flushText();
     m_lastRunStart = m_cursor.position();
     m_cursor.insertText(text, format);
@@ -112,18 +81,10 @@ void RtfDocumentBuilder::flushText()
     m_text.truncate(0);
 }
 
-void RtfDocumentBuilder::beginContent(bool inTable)
+void RtfDocumentBuilder::beginContent(int tableDepth)
 {
-    if (inTable) {
-        if (!m_table)
-            startTable();
-        else if (m_rowEnded)
-            startRow();
-        else if (m_cellEnded)
-            nextCell();
-    } else if (m_table) {
-        leaveTable();
-    }
+    if (tableDepth > 0 || !m_tables.empty())
+        enterTables(tableDepth);
     if (m_pendingBreak) {
         flushText();
         m_cursor.insertBlock(QTextBlockFormat(), m_textFormat);
@@ -134,10 +95,30 @@ void RtfDocumentBuilder::beginContent(bool inTable)
     }
 }
 
-void RtfDocumentBuilder::endParagraph(QTextBlockFormat format, const ListMembership* list,
-                                      bool inTable)
+// Leaves the tables deeper than `tableDepth` and goes to where the next content of each table
+// down to that depth goes: a new table, the next cell, a new row.
+void RtfDocumentBuilder::enterTables(int tableDepth)
 {
-    beginContent(inTable);
+    const std::size_t depth = std::size_t(std::clamp(tableDepth, 0, MaxTableDepth));
+    while (m_tables.size() > depth)
+        leaveTable();
+    for (std::size_t level = 0; level < depth; ++level) {
+        if (level == m_tables.size()) {
+            startTable();
+            continue;
+        }
+        OpenTable& open = m_tables[level];
+        if (open.rowEnded)
+            startRow(open);
+        else if (open.cellEnded)
+            nextCell(open);
+    }
+}
+
+void RtfDocumentBuilder::endParagraph(QTextBlockFormat format, const ListMembership* list,
+                                      int tableDepth)
+{
+    beginContent(tableDepth);
     flushText();
     applyParagraph(std::move(format), list);
     m_pendingBreak = true;
@@ -176,32 +157,40 @@ void RtfDocumentBuilder::applyParagraph(QTextBlockFormat format, const ListMembe
     m_previousList = target;
 }
 
-void RtfDocumentBuilder::endCell(QTextBlockFormat format, const ListMembership* list)
+void RtfDocumentBuilder::endCell(int tableDepth, QTextBlockFormat format,
+                                 const ListMembership* list)
 {
-    if (!m_table) {
-        startTable();
-    } else if (m_rowEnded) {
-        startRow();
-    } else if (m_cellEnded) {
-        nextCell();
-    }
+    enterTables(std::max(tableDepth, 1));
     if (m_pendingBreak) {
         m_pendingBreak = false; // a \par ended the cell's last paragraph already
     } else {
         flushText();
         applyParagraph(std::move(format), list);
     }
-    m_cellEnded = true;
+    m_tables.back().cellEnded = true;
 }
 
-void RtfDocumentBuilder::endRow()
+void RtfDocumentBuilder::endRow(int tableDepth)
 {
-    if (!m_table)
+    const std::size_t depth = std::size_t(std::clamp(tableDepth, 1, MaxTableDepth));
+    if (m_tables.size() < depth)
         return;
+    while (m_tables.size() > depth)
+        leaveTable();
+    OpenTable& open = m_tables.back();
     flushText();
     m_pendingBreak = false;
-    m_cellEnded = false;
-    m_rowEnded = true;
+    if (open.rowEnded)
+        return;
+    open.cellEnded = false;
+    open.rowEnded = true;
+    const RtfRowDefinition& definition = rowDefinition(depth > 1);
+    const int wanted = int(std::min<qsizetype>(definition.cells.size(), RtfTableRows::MaxColumns));
+    if (wanted > open.table->columns())
+        open.table->appendColumns(wanted - open.table->columns());
+    if (open.row == 0)
+        open.table->setFormat(RtfTableRows::tableFormat(definition));
+    RtfTableRows::applyCells(*open.table, open.row, definition, open.verticalMerges);
 }
 
 void RtfDocumentBuilder::finish(const QTextBlockFormat& format, const ListMembership* list)
@@ -216,59 +205,42 @@ void RtfDocumentBuilder::startTable()
 {
     flushText();
     m_pendingBreak = false;
-    const int columns = int(std::clamp<qsizetype>(m_rowDefinition.cells.size(), 1, MaxColumns));
-    m_table = m_cursor.insertTable(1, columns, tableFormat(m_rowDefinition));
-    m_row = 0;
-    m_column = 0;
-    m_rowEnded = false;
-    m_cellEnded = false;
-    setCellBackgrounds();
-    moveToCell();
+    // A table at depth 1 has its definition before its cells; a table in a table, after them.
+    const RtfRowDefinition definition = m_tables.empty() ? m_rowDefinition : RtfRowDefinition();
+    const int columns =
+        int(std::clamp<qsizetype>(definition.cells.size(), 1, RtfTableRows::MaxColumns));
+    OpenTable open;
+    open.table = m_cursor.insertTable(1, columns, RtfTableRows::tableFormat(definition));
+    m_tables.push_back(open);
+    moveToCell(open);
 }
 
-void RtfDocumentBuilder::startRow()
+void RtfDocumentBuilder::startRow(OpenTable& open)
 {
     flushText();
-    m_table->appendRows(1);
-    m_row = m_table->rows() - 1;
-    const int wanted = int(std::min<qsizetype>(m_rowDefinition.cells.size(), MaxColumns));
-    if (wanted > m_table->columns())
-        m_table->appendColumns(wanted - m_table->columns());
-    m_column = 0;
-    m_rowEnded = false;
-    m_cellEnded = false;
-    setCellBackgrounds();
-    moveToCell();
+    open.table->appendRows(1);
+    open.row = open.table->rows() - 1;
+    open.column = 0;
+    open.rowEnded = false;
+    open.cellEnded = false;
+    moveToCell(open);
 }
 
-void RtfDocumentBuilder::nextCell()
+void RtfDocumentBuilder::nextCell(OpenTable& open)
 {
     flushText();
-    m_cellEnded = false;
-    if (m_column + 1 >= m_table->columns() && m_table->columns() < MaxColumns)
-        m_table->appendColumns(1);
-    if (m_column + 1 < m_table->columns())
-        ++m_column;
-    moveToCell();
+    open.cellEnded = false;
+    if (open.column + 1 >= open.table->columns() &&
+        open.table->columns() < RtfTableRows::MaxColumns)
+        open.table->appendColumns(1);
+    if (open.column + 1 < open.table->columns())
+        ++open.column;
+    moveToCell(open);
 }
 
-void RtfDocumentBuilder::setCellBackgrounds()
+void RtfDocumentBuilder::moveToCell(const OpenTable& open)
 {
-    const int columns = int(std::min<qsizetype>(m_rowDefinition.cells.size(), m_table->columns()));
-    for (int column = 0; column < columns; ++column) {
-        const QColor& background = m_rowDefinition.cells.at(column).background;
-        if (!background.isValid())
-            continue;
-        QTextTableCell cell = m_table->cellAt(m_row, column);
-        QTextCharFormat format = cell.format();
-        format.setBackground(background);
-        cell.setFormat(format);
-    }
-}
-
-void RtfDocumentBuilder::moveToCell()
-{
-    m_cursor = m_table->cellAt(m_row, m_column).lastCursorPosition();
+    m_cursor = open.table->cellAt(open.row, open.column).lastCursorPosition();
     m_blockHasContent = !m_cursor.block().text().isEmpty();
     m_pendingBreak = false;
 }
@@ -276,8 +248,8 @@ void RtfDocumentBuilder::moveToCell()
 void RtfDocumentBuilder::leaveTable()
 {
     flushText();
-    m_cursor.setPosition(m_table->lastPosition() + 1);
-    m_table = nullptr;
+    m_cursor.setPosition(m_tables.back().table->lastPosition() + 1);
+    m_tables.pop_back();
     m_pendingBreak = false;
     m_blockHasContent = !m_cursor.block().text().isEmpty();
 }

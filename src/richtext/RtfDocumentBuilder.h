@@ -9,6 +9,8 @@
 #include <QTextCursor>
 #include <QTextListFormat>
 
+#include <vector>
+
 class QTextList;
 class QTextTable;
 
@@ -19,19 +21,30 @@ class QTextTable;
 // for the paragraph that a \par closes. The new paragraph after a \par is only made when
 // something comes to fill it, so a document that ends with \par has no empty paragraph after
 // its last one, and a table cell that ends with \par\cell none either.
+//
+// Content comes with its table depth (\itap): 0 outside tables, 1 in a table, 2 in a table in a
+// cell of that table, and so on. A row takes its definition when it ends, as a table in a table
+// defines its rows only after their cells ({\*\nesttableprops ... \nestrow}).
 class RtfDocumentBuilder {
 public:
+    // Tables nested deeper than this put their cells into the cells of the deepest one.
+    static constexpr int MaxTableDepth = 16;
+
     explicit RtfDocumentBuilder(const QTextCursor& cursor);
 
-    // The row definition (\trowd ... \cellx) that the next table row takes.
-    RtfRowDefinition& rowDefinition() { return m_rowDefinition; }
+    // The row definition (\trowd ... \cellx) of the next row of a table at depth 1, or, when
+    // `nested`, of the row of a table in a table that the next \nestrow ends.
+    RtfRowDefinition& rowDefinition(bool nested)
+    {
+        return nested ? m_nestedRowDefinition : m_rowDefinition;
+    }
 
-    void appendText(QStringView text, const QTextCharFormat& format, bool inTable);
-    void appendHiddenText(QStringView text, const QTextCharFormat& format, bool inTable);
-    void insertImage(const QTextImageFormat& format, bool inTable);
+    void appendText(QStringView text, const QTextCharFormat& format, int tableDepth);
+    void appendHiddenText(QStringView text, const QTextCharFormat& format, int tableDepth);
+    void insertImage(const QTextImageFormat& format, int tableDepth);
     // A run that stays a run of its own, such as a note's mark; replaceLastRun() replaces it
     // while nothing has come after it.
-    void insertRun(const QString& text, const QTextCharFormat& format, bool inTable);
+    void insertRun(const QString& text, const QTextCharFormat& format, int tableDepth);
     bool replaceLastRun(const QString& text, const QTextCharFormat& format);
 
     // A list that a paragraph belongs to: paragraphs with the same key share one list. A key
@@ -42,27 +55,38 @@ public:
         bool contiguous = false;
     };
 
-    void endParagraph(QTextBlockFormat format, const ListMembership* list, bool inTable);
+    void endParagraph(QTextBlockFormat format, const ListMembership* list, int tableDepth);
     bool paragraphHasContent() const { return m_blockHasContent && !m_pendingBreak; }
     // The paragraph being read (or the next one, after a \par) starts on a new page.
     void breakPage();
-    void endCell(QTextBlockFormat format, const ListMembership* list);
-    void endRow();
+    // \cell ends a cell at depth 1, \nestcell one at depth 2 or more; \row and \nestrow rows.
+    void endCell(int tableDepth, QTextBlockFormat format, const ListMembership* list);
+    void endRow(int tableDepth);
 
     // The end of the input: the last paragraph takes `format` unless a \par has ended it.
     void finish(const QTextBlockFormat& format, const ListMembership* list);
 
 private:
-    void append(QStringView text, const QTextCharFormat& format, bool hidden, bool inTable);
+    // A table being read, the outermost first: where its content goes and what comes next.
+    struct OpenTable {
+        QTextTable* table = nullptr;
+        int row = 0;
+        int column = 0;
+        bool rowEnded = false;
+        bool cellEnded = false;
+        QList<bool> verticalMerges; // by column: a \clvmgf or \clvmrg cell in the last row
+    };
+
+    void append(QStringView text, const QTextCharFormat& format, bool hidden, int tableDepth);
     void flushText();
-    void beginContent(bool inTable);
+    void beginContent(int tableDepth);
+    void enterTables(int tableDepth);
     void applyParagraph(QTextBlockFormat format, const ListMembership* list);
     void startTable();
-    void startRow();
-    void nextCell();
-    void setCellBackgrounds();
+    void startRow(OpenTable& open);
+    void nextCell(OpenTable& open);
     void leaveTable();
-    void moveToCell();
+    void moveToCell(const OpenTable& open);
 
     QTextCursor m_cursor;
     QString m_text;
@@ -80,9 +104,6 @@ private:
     QString m_previousListKey;
 
     RtfRowDefinition m_rowDefinition;
-    QTextTable* m_table = nullptr;
-    int m_row = 0;
-    int m_column = 0;
-    bool m_rowEnded = false;
-    bool m_cellEnded = false;
+    RtfRowDefinition m_nestedRowDefinition;
+    std::vector<OpenTable> m_tables;
 };

@@ -41,7 +41,7 @@ QByteArray RtfDocumentWriter::write()
 {
     collect();
     writeHeader();
-    writeFrame(m_document.rootFrame(), false);
+    writeFrame(m_document.rootFrame(), 0);
     m_out.append("}\n");
     return std::move(m_out);
 }
@@ -109,94 +109,42 @@ void RtfDocumentWriter::writeHeader()
     writeNoteSettings();
 }
 
-void RtfDocumentWriter::writeFrame(const QTextFrame* frame, bool inTable)
+void RtfDocumentWriter::writeFrame(const QTextFrame* frame, int tableDepth)
 {
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         const QTextFrame* child = it.currentFrame();
         if (!child) {
             if (!NotesSection::followsSection(it.currentBlock()))
-                writeBlock(it.currentBlock(), inTable, "\\par");
+                writeBlock(it.currentBlock(), tableDepth, "\\par");
         } else if (NotesSection::isSection(child)) {
             continue; // made from the notes that the marks carry, which are written with them
-        } else if (const auto* table = qobject_cast<const QTextTable*>(child); table && !inTable) {
-            writeTable(table);
+        } else if (const auto* table = qobject_cast<const QTextTable*>(child)) {
+            writeTable(table, tableDepth + 1);
         } else {
-            // Tables in tables: their paragraphs become paragraphs of the outer cell.
-            writeFrame(child, inTable);
+            writeFrame(child, tableDepth);
         }
     }
 }
 
-void RtfDocumentWriter::writeTable(const QTextTable* table)
+void RtfDocumentWriter::writeBlock(const QTextBlock& block, int tableDepth, const char* end)
 {
-    const QTextTableFormat format = table->format();
-    const int columns = table->columns();
-    // Column widths: fixed and percentage widths as given, the rest share what is left of a
-    // text width of 17 cm.
-    constexpr int TextWidth = 9638;
-    const QList<QTextLength> constraints = format.columnWidthConstraints();
-    QList<int> widths(columns, 0);
-    int known = 0;
-    int variable = 0;
-    for (int column = 0; column < columns; ++column) {
-        const QTextLength length = constraints.value(column);
-        if (length.type() == QTextLength::FixedLength)
-            widths[column] = twips(length.rawValue());
-        else if (length.type() == QTextLength::PercentageLength)
-            widths[column] = int(TextWidth * length.rawValue() / 100);
-        else
-            ++variable;
-        known += widths[column];
-    }
-    const int share = variable ? std::max(360, (TextWidth - known) / variable) : 0;
-    const bool border = format.border() > 0;
-    for (int row = 0; row < table->rows(); ++row) {
-        m_out.append("\\trowd");
-        RtfEncoder::appendWord(m_out, "trgaph", twips(format.cellPadding()));
-        int right = 0;
-        for (int column = 0; column < columns; ++column) {
-            if (border)
-                m_out.append("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
-                             "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
-            const QBrush background = table->cellAt(row, column).format().background();
-            if (background.style() != Qt::NoBrush)
-                RtfEncoder::appendWord(m_out, "clcbpat", colorIndex(background.color()));
-            right += widths[column] ? widths[column] : share;
-            RtfEncoder::appendWord(m_out, "cellx", right);
-        }
-        m_out.append('\n');
-        for (int column = 0; column < columns; ++column) {
-            const QTextTableCell cell = table->cellAt(row, column);
-            if (cell.row() != row || cell.column() != column) {
-                m_out.append("\\pard\\intbl\\cell\n"); // covered by a merged cell
-                continue;
-            }
-            QList<QTextBlock> blocks;
-            for (auto it = cell.begin(); !it.atEnd(); ++it) {
-                if (const QTextFrame* child = it.currentFrame())
-                    collectBlocks(child, blocks);
-                else
-                    blocks.append(it.currentBlock());
-            }
-            for (qsizetype i = 0; i < blocks.size(); ++i)
-                writeBlock(blocks.at(i), true, i + 1 == blocks.size() ? "\\cell" : "\\par");
-        }
-        m_out.append("\\row\n");
-    }
-}
-
-void RtfDocumentWriter::writeBlock(const QTextBlock& block, bool inTable, const char* end)
-{
-    writeParagraphProperties(block, inTable);
+    writeParagraphProperties(block, tableDepth);
     writeRuns(block);
     m_out.append(end);
     m_out.append('\n');
 }
 
-void RtfDocumentWriter::writeParagraphProperties(const QTextBlock& block, bool inTable)
+void RtfDocumentWriter::writeParagraphStart(int tableDepth)
+{
+    m_out.append(tableDepth > 0 ? "\\pard\\intbl" : "\\pard");
+    if (tableDepth > 1)
+        RtfEncoder::appendWord(m_out, "itap", tableDepth);
+}
+
+void RtfDocumentWriter::writeParagraphProperties(const QTextBlock& block, int tableDepth)
 {
     const QTextBlockFormat format = block.blockFormat();
-    m_out.append(inTable ? "\\pard\\intbl" : "\\pard");
+    writeParagraphStart(tableDepth);
     const Qt::Alignment alignment = format.alignment();
     if (alignment & Qt::AlignHCenter)
         m_out.append("\\qc");

@@ -21,6 +21,7 @@ class QTextFrame;
 class QTextImageFormat;
 class QTextList;
 class QTextTable;
+class QTextTableCell;
 
 // Writes one document as RTF (see RtfWriter.h): first it collects the fonts, colours and lists
 // that the document uses, then it writes the header with their tables and the body.
@@ -36,10 +37,14 @@ private:
     void collectFrom(const QTextDocument& document);
     void writeHeader();
     void writeListTables();
-    void writeFrame(const QTextFrame* frame, bool inTable);
-    void writeTable(const QTextTable* table);
-    void writeBlock(const QTextBlock& block, bool inTable, const char* end);
-    void writeParagraphProperties(const QTextBlock& block, bool inTable);
+    // `tableDepth`: 0 outside tables, 1 in a table, 2 in a table in a table, ...
+    void writeFrame(const QTextFrame* frame, int tableDepth);
+    void writeTable(const QTextTable* table, int tableDepth);
+    void writeRowDefinition(const QTextTable* table, int row, const QList<int>& cellEdges);
+    void writeCell(const QTextTableCell& cell, int tableDepth);
+    void writeBlock(const QTextBlock& block, int tableDepth, const char* end);
+    void writeParagraphStart(int tableDepth);
+    void writeParagraphProperties(const QTextBlock& block, int tableDepth);
     void writeListNumber(const QTextBlock& block, const QTextList* list);
     void writeRuns(const QTextBlock& block);
     void writeCharProperties(const QTextCharFormat& format);

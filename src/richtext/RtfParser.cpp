@@ -122,7 +122,7 @@ void RtfParser::endDestination(const RtfGroupState& ended)
         break;
     case RtfDestination::Picture:
         if (state().destination == RtfDestination::Text)
-            m_builder.insertImage(m_picture.addTo(*m_document), state().para.inTable);
+            m_builder.insertImage(m_picture.addTo(*m_document), state().para.tableDepth);
         break;
     case RtfDestination::ListTable:
         m_lists.endList();
@@ -270,9 +270,9 @@ void RtfParser::deliver(QStringView text)
     switch (current.destination) {
     case RtfDestination::Text:
         if (current.chars.hidden)
-            m_builder.appendHiddenText(text, charFormat(), current.para.inTable);
+            m_builder.appendHiddenText(text, charFormat(), current.para.tableDepth);
         else
-            m_builder.appendText(text, charFormat(), current.para.inTable);
+            m_builder.appendText(text, charFormat(), current.para.tableDepth);
         break;
     case RtfDestination::FieldInstruction:
         m_fieldInstruction.append(text);
@@ -319,7 +319,8 @@ void RtfParser::endParagraph()
     flushBytes();
     const RtfParaState& para = state().para;
     const auto list = listMembership(para);
-    m_builder.endParagraph(rtfBlockFormat(para, m_tables), list ? &*list : nullptr, para.inTable);
+    m_builder.endParagraph(rtfBlockFormat(para, m_tables), list ? &*list : nullptr,
+                           para.tableDepth);
 }
 
 void RtfParser::finishFont()

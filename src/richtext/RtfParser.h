@@ -36,6 +36,12 @@ public:
 
 private:
     RtfGroupState& state() { return m_groups.back(); }
+    // Where \trowd, \cellx and the cell words go: a row of a table in a table is defined in
+    // {\*\nesttableprops ...}.
+    RtfRowDefinition& rowDefinition()
+    {
+        return m_builder.rowDefinition(state().destination == RtfDestination::NestedRow);
+    }
 
     void openGroup();
     void closeGroup();

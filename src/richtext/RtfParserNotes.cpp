@@ -53,7 +53,7 @@ void RtfParser::insertNoteNumber()
     const int count = endnote ? m_endnotes : m_footnotes;
     const QString text = Footnotes::numberText(numbering.style, numbering.start + count);
     const QTextCharFormat format = charFormat();
-    m_builder.insertRun(text, Footnotes::numberFormat(format), state().para.inTable);
+    m_builder.insertRun(text, Footnotes::numberFormat(format), state().para.tableDepth);
     if (!inNote()) {
         m_markPending = true;
         m_markFormat = format;
@@ -105,5 +105,5 @@ void RtfParser::endNote()
     }
     m_builder.insertRun(QString(QChar::ObjectReplacementCharacter),
                         Footnotes::referenceFormat(rtfCharFormat(around.chars, m_tables), note),
-                        around.para.inTable);
+                        around.para.tableDepth);
 }

@@ -27,6 +27,13 @@ int twips(const RtfToken& token)
     return std::clamp(token.parameter, -31680, 31680);
 }
 
+// Cell edges may lie far beyond a page in a table wider than it; the table's format narrows the
+// row as a whole. The limit only keeps the arithmetic on them safe.
+int cellEdge(const RtfToken& token)
+{
+    return std::clamp(token.parameter, -(1 << 24), 1 << 24);
+}
+
 bool switchedOn(const RtfToken& token)
 {
     return !token.hasParameter || token.parameter != 0;
@@ -191,7 +198,10 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
         para.lineMultiple = on;
         break;
     case RtfOp::InTable:
-        para.inTable = on;
+        para.tableDepth = on ? std::max(para.tableDepth, 1) : 0;
+        break;
+    case RtfOp::TableDepth:
+        para.tableDepth = std::clamp(token.parameter, 0, RtfDocumentBuilder::MaxTableDepth);
         break;
     case RtfOp::PageBreakBefore:
         para.pageBreakBefore = on;
@@ -240,20 +250,20 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
         }
         break;
     case RtfOp::Cell:
+    case RtfOp::NestedCell:
         if (inText) {
             const auto list = listMembership(para);
-            m_builder.endCell(rtfBlockFormat(para, m_tables), list ? &*list : nullptr);
+            const int depth = word.op == RtfOp::Cell ? 1 : std::max(para.tableDepth, 2);
+            m_builder.endCell(depth, rtfBlockFormat(para, m_tables), list ? &*list : nullptr);
         }
         break;
     case RtfOp::Row:
         if (inText)
-            m_builder.endRow();
-        break;
-    case RtfOp::NestedCell:
-        appendCharacter(u'\t');
+            m_builder.endRow(1);
         break;
     case RtfOp::NestedRow:
-        appendCharacter(0x2028);
+        if (inText || current.destination == RtfDestination::NestedRow)
+            m_builder.endRow(std::max(para.tableDepth, 2));
         break;
     case RtfOp::AnsiCodePage:
         if (token.parameter > 0)
@@ -290,14 +300,20 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
         noteWord(word, token);
         break;
     case RtfOp::RowDefaults:
-        m_builder.rowDefinition() = RtfRowDefinition();
+        rowDefinition() = RtfRowDefinition();
         m_cell = RtfCellDefinition();
         break;
     case RtfOp::CellRight:
-        m_cell.right = twips(token);
-        if (m_builder.rowDefinition().cells.size() < 1000)
-            m_builder.rowDefinition().cells.append(m_cell);
+        m_cell.right = cellEdge(token);
+        if (rowDefinition().cells.size() < 1000)
+            rowDefinition().cells.append(m_cell);
         m_cell = RtfCellDefinition();
+        break;
+    case RtfOp::CellMergeHorizontal:
+        m_cell.horizontalMerge = RtfCellMerge(word.value);
+        break;
+    case RtfOp::CellMergeVertical:
+        m_cell.verticalMerge = RtfCellMerge(word.value);
         break;
     case RtfOp::CellBorder:
         m_cell.border = true;
@@ -307,7 +323,10 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
             m_cell.background = m_tables.colors.at(token.parameter);
         break;
     case RtfOp::RowGap:
-        m_builder.rowDefinition().gap = std::max(0, twips(token));
+        rowDefinition().gap = std::max(0, twips(token));
+        break;
+    case RtfOp::RowLeft:
+        rowDefinition().left = cellEdge(token);
         break;
     default:
         break;

@@ -22,6 +22,7 @@ enum class RtfDestination : quint8 {
     ListTable,
     ListLevelText,
     ListOverrideTable,
+    NestedRow,       // {\*\nesttableprops ...}: the definition of a row of a table in a table
     Numbering,       // \pn
     NumberingBefore, // \pntxtb
     NumberingAfter,  // \pntxta
@@ -68,7 +69,7 @@ struct RtfParaState {
     int after = 0;             // \sa
     int lineSpacing = 0;       // \sl: > 0 at least, < 0 exactly, 0 single
     bool lineMultiple = false; // \slmult1: \sl is a multiple of single spacing (240 = 1)
-    bool inTable = false;
+    int tableDepth = 0;        // \intbl, \itap: 1 in a table, 2 in a table in a table, ...
     bool pageBreakBefore = false;
     int background = 0;   // \cbpat
     int listOverride = 0; // \ls
@@ -86,13 +87,22 @@ struct RtfGroupState {
 };
 
 // A row of a table as \trowd ... \cellx define it.
+enum class RtfCellMerge : quint8 {
+    None,
+    First,     // \clmgf, \clvmgf: the first of the cells that make one
+    Continued, // \clmrg, \clvmrg: a cell merged into the one before or above it
+};
+
 struct RtfCellDefinition {
     int right = 0; // \cellx: right edge, twips
     bool border = false;
+    RtfCellMerge horizontalMerge = RtfCellMerge::None;
+    RtfCellMerge verticalMerge = RtfCellMerge::None;
     QColor background;
 };
 
 struct RtfRowDefinition {
     QList<RtfCellDefinition> cells;
-    int gap = 0; // \trgaph: half the space between cells, twips
+    int left = 0; // \trleft: left edge of the first cell, twips
+    int gap = 0;  // \trgaph: half the space between cells, twips
 };

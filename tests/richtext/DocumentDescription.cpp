@@ -30,6 +30,13 @@ QString describeBlock(const QTextBlock& block)
                      .arg(cell.column())
                      .arg(table->rows())
                      .arg(table->columns());
+        if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
+            parts << QStringLiteral("spans %1x%2").arg(cell.rowSpan()).arg(cell.columnSpan());
+        int depth = 0;
+        for (const QTextFrame* frame = table; frame; frame = frame->parentFrame())
+            depth += qobject_cast<const QTextTable*>(frame) != nullptr;
+        if (depth > 1)
+            parts << QStringLiteral("table in table, depth %1").arg(depth);
     }
     if (const QTextList* list = block.textList()) {
         const QTextListFormat listFormat = list->format();

@@ -1,0 +1,108 @@
+#include "richtext/RtfTableRows.h"
+
+#include "richtext/Indents.h"
+
+#include <QTextTable>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MinCellTwips = 60;
+// A row is at most 22 inches wide, the widest page there is. A wider row (a table made wider
+// than its page, or bogus input) is narrowed as a whole, so that its columns keep their ratios.
+constexpr int MaxRowTwips = 31680;
+
+QList<QTextLength> columnWidths(const RtfRowDefinition& row)
+{
+    QList<qint64> twips;
+    qint64 total = 0;
+    int left = row.left;
+    for (const RtfCellDefinition& cell : row.cells) {
+        if (twips.size() == RtfTableRows::MaxColumns)
+            break;
+        twips.append(std::max<qint64>(qint64(cell.right) - left, MinCellTwips));
+        total += twips.back();
+        left = cell.right;
+    }
+    if (total > MaxRowTwips) {
+        // Narrowed below the limit by the room that the narrowest columns may take back, so that
+        // the narrowed row is within the limit and reads the same the next time.
+        const qint64 target = MaxRowTwips - MinCellTwips * twips.size();
+        for (qint64& width : twips)
+            width = std::max<qint64>(width * target / total, MinCellTwips);
+    }
+    QList<QTextLength> widths;
+    for (const qint64 width : std::as_const(twips))
+        widths.append(QTextLength(QTextLength::FixedLength, width / Indents::TwipsPerPixel));
+    return widths;
+}
+
+// The number of cells from `column` on that a \clmgf cell and the \clmrg cells after it make.
+int mergedWidth(const RtfRowDefinition& row, int column, int columns)
+{
+    if (row.cells.at(column).horizontalMerge != RtfCellMerge::First)
+        return 1;
+    int span = 1;
+    while (column + span < columns &&
+           row.cells.at(column + span).horizontalMerge == RtfCellMerge::Continued)
+        ++span;
+    return span;
+}
+
+} // namespace
+
+namespace RtfTableRows {
+
+QTextTableFormat tableFormat(const RtfRowDefinition& row)
+{
+    QTextTableFormat format;
+    const bool border = std::any_of(row.cells.cbegin(), row.cells.cend(),
+                                    [](const RtfCellDefinition& cell) { return cell.border; });
+    format.setBorder(border ? 1 : 0);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(Qt::black);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(std::clamp(row.gap / Indents::TwipsPerPixel, 0.0, 50.0));
+    if (const QList<QTextLength> widths = columnWidths(row); !widths.isEmpty())
+        format.setColumnWidthConstraints(widths);
+    return format;
+}
+
+void applyCells(QTextTable& table, int row, const RtfRowDefinition& definition,
+                QList<bool>& verticalMerges)
+{
+    const int columns = int(std::min<qsizetype>(definition.cells.size(), table.columns()));
+    for (int column = 0; column < columns; ++column) {
+        const QColor& background = definition.cells.at(column).background;
+        if (!background.isValid())
+            continue;
+        QTextTableCell cell = table.cellAt(row, column);
+        QTextCharFormat format = cell.format();
+        format.setBackground(background);
+        cell.setFormat(format);
+    }
+    for (int column = 0; column < columns;) {
+        const int span = mergedWidth(definition, column, columns);
+        if (span > 1)
+            table.mergeCells(row, column, 1, span);
+        column += span;
+    }
+    verticalMerges.resize(table.columns());
+    for (int column = 0; column < columns; ++column) {
+        const RtfCellMerge merge = definition.cells.at(column).verticalMerge;
+        if (merge == RtfCellMerge::Continued && row > 0 && verticalMerges.at(column)) {
+            const QTextTableCell above = table.cellAt(row - 1, column);
+            if (above.column() == column)
+                table.mergeCells(
+                    above.row(), column, row - above.row() + 1,
+                    std::max(above.columnSpan(), table.cellAt(row, column).columnSpan()));
+        }
+        verticalMerges[column] = merge != RtfCellMerge::None;
+    }
+    for (int column = columns; column < table.columns(); ++column)
+        verticalMerges[column] = false;
+}
+
+} // namespace RtfTableRows
