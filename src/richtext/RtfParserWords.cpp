@@ -255,8 +255,15 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
         appendCharacter(0x2028);
         break;
     case RtfOp::AnsiCodePage:
-        if (token.parameter > 0)
+        if (token.parameter > 0) {
             m_codePage = token.parameter;
+            m_ansiCodePageGiven = true;
+        }
+        break;
+    case RtfOp::DocumentCharset:
+        // The character set names the code page only for a document that does not name its own.
+        if (!m_ansiCodePageGiven)
+            m_codePage = word.value;
         break;
     case RtfOp::DefaultFont:
         m_defaultFont = token.parameter;
