@@ -3,6 +3,7 @@
 #include "platform/SymbolFont.h"
 #include "richtext/Indents.h"
 #include "richtext/RtfEncoder.h"
+#include "richtext/RtfLimits.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -188,7 +189,7 @@ void RtfDocumentWriter::writeParagraphProperties(const QTextBlock& block, bool i
     const QTextList* list = block.textList();
     if (list)
         qt.leftMargin += list->format().indent() * m_document.indentWidth();
-    const RtfIndents rtf = Indents::toRtf(qt);
+    const RtfIndents rtf = RtfLimits::indents(Indents::toRtf(qt));
     if (rtf.left)
         RtfEncoder::appendWord(m_out, "li", rtf.left);
     if (rtf.first)

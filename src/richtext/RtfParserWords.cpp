@@ -2,6 +2,7 @@
 
 #include "richtext/Indents.h"
 #include "richtext/RtfFields.h"
+#include "richtext/RtfLimits.h"
 #include "richtext/RtfParser.h"
 
 namespace {
@@ -20,10 +21,9 @@ bool isDestination(RtfOp op)
     }
 }
 
-// Lengths in twips are kept within 22 inches either way, whatever the input says.
 int twips(const RtfToken& token)
 {
-    return std::clamp(token.parameter, -31680, 31680);
+    return RtfLimits::length(token.parameter);
 }
 
 bool switchedOn(const RtfToken& token)
@@ -148,7 +148,7 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
         chars.font = token.parameter;
         break;
     case RtfOp::FontSize:
-        chars.halfPoints = token.hasParameter ? token.parameter : 24;
+        chars.halfPoints = token.hasParameter ? RtfLimits::fontHalfPoints(token.parameter) : 24;
         break;
     case RtfOp::Foreground:
         chars.foreground = token.parameter;
@@ -271,7 +271,7 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
         break;
     case RtfOp::DefaultTab:
         if (token.parameter > 0)
-            m_defaultTab = std::min(token.parameter, 31680);
+            m_defaultTab = RtfLimits::length(token.parameter);
         break;
     case RtfOp::Destination:
         enterDestination(RtfDestination(word.value));

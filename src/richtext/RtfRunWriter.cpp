@@ -7,6 +7,7 @@
 #include "richtext/RtfDocumentWriter.h"
 #include "richtext/RtfEncoder.h"
 #include "richtext/RtfFields.h"
+#include "richtext/RtfLimits.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -82,10 +83,12 @@ void RtfDocumentWriter::writeCharProperties(const QTextCharFormat& format)
     if (const QString family = familyOf(format); !family.isEmpty())
         RtfEncoder::appendWord(m_out, "f", fontIndex(family));
     if (format.hasProperty(QTextFormat::FontPointSize))
-        RtfEncoder::appendWord(m_out, "fs", std::lround(format.fontPointSize() * 2));
+        RtfEncoder::appendWord(m_out, "fs",
+                               RtfLimits::fontHalfPoints(std::llround(format.fontPointSize() * 2)));
     else if (format.hasProperty(QTextFormat::FontPixelSize))
         RtfEncoder::appendWord(m_out, "fs",
-                               std::lround(format.intProperty(QTextFormat::FontPixelSize) * 1.5));
+                               RtfLimits::fontHalfPoints(std::llround(
+                                   format.intProperty(QTextFormat::FontPixelSize) * 1.5)));
     if (format.fontWeight() >= QFont::DemiBold)
         m_out.append("\\b");
     if (format.fontItalic())
