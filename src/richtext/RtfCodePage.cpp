@@ -14,25 +14,76 @@ struct CharsetCodePage {
     int codePage;
 };
 
-// \fcharset values of the RTF font table and the Windows code pages they stand for.
+// \fcharset values of the RTF font table and the code pages they stand for. \fcharset1 (the
+// default set) is missing on purpose: such a font takes the document's code page.
 constexpr CharsetCodePage CharsetCodePages[] = {
+    {0, RtfCodePage::Windows1252},
     {2, RtfCodePage::Symbol},
-    {77, 10000},
-    {128, 932},
-    {129, 949},
-    {130, 1361},
-    {134, 936},
-    {136, 950},
-    {161, 1253},
-    {162, 1254},
-    {163, 1258},
-    {177, 1255},
-    {178, 1256},
-    {186, 1257},
-    {204, 1251},
-    {222, 874},
-    {238, 1250},
-    {255, 437},
+    // Macintosh sets
+    {77, RtfCodePage::MacRoman},
+    {78, 10001}, // Japanese
+    {79, 10003}, // Korean
+    {80, 10008}, // Chinese, simplified (GB 2312)
+    {81, 10002}, // Chinese, traditional (Big5)
+    {82, 1361},  // Korean Johab, which old Macintosh programs wrote
+    {83, 10005}, // Hebrew
+    {84, 10004}, // Arabic
+    {85, 10006}, // Greek
+    {86, 10081}, // Turkish
+    {87, 10021}, // Thai
+    {88, 10029}, // Eastern European
+    {89, 10007}, // Cyrillic
+    // Windows sets
+    {128, 932},                // Japanese (Shift-JIS)
+    {129, 949},                // Korean (Hangul)
+    {130, 1361},               // Korean (Johab)
+    {134, 936},                // Chinese, simplified (GB 2312)
+    {136, 950},                // Chinese, traditional (Big5)
+    {161, 1253},               // Greek
+    {162, 1254},               // Turkish
+    {163, 1258},               // Vietnamese
+    {177, 1255},               // Hebrew
+    {178, 1256},               // Arabic
+    {179, 1256},               // traditional Arabic, of old Windows programs
+    {180, 1256},               // Arabic user set, likewise
+    {181, 1255},               // Hebrew user set, likewise
+    {186, 1257},               // Baltic
+    {204, 1251},               // Cyrillic
+    {222, 874},                // Thai
+    {238, 1250},               // Eastern European
+    {254, RtfCodePage::Pc437}, // the IBM PC's own
+    {255, RtfCodePage::Pc850}, // OEM: the code page of DOS programs in Western Europe
+};
+
+struct CodePageConverter {
+    int codePage;
+    const char* name;
+};
+
+// The names of Qt's converters (ICU's, in Qt as Debian builds it) for code pages whose name is not
+// "windows-N". Where ICU has no converter for a Macintosh code page, the one that puts the
+// script's letters where the Macintosh one has them stands in; only the few signs that Apple
+// added come out wrong. Johab (1361) has no converter at all: its text reads as Windows-1252,
+// which keeps the ASCII part.
+constexpr CodePageConverter Converters[] = {
+    {874, "windows-874"},
+    {932, "Shift_JIS"},
+    {936, "GBK"},
+    {949, "windows-949"},
+    {950, "Big5"},
+    {RtfCodePage::MacRoman, "macintosh"},
+    {10001, "Shift_JIS"},    // Mac Japanese is Shift_JIS with Apple's additions
+    {10002, "Big5"},         // Mac traditional Chinese is Big5 with Apple's additions
+    {10003, "windows-949"},  // Mac Korean is EUC-KR, which code page 949 contains
+    {10004, "ISO-8859-6"},   // Mac Arabic has its letters where ISO 8859-6 has them
+    {10005, "windows-1255"}, // Mac Hebrew has its letters where Windows-1255 has them
+    {10006, "x-mac-greek"},
+    {10007, "x-mac-cyrillic"},
+    {10008, "GBK"},         // Mac simplified Chinese is EUC-CN, which GBK contains
+    {10021, "windows-874"}, // Mac Thai has its letters where code page 874 has them
+    {10029, "x-mac-centraleurroman"},
+    {10081, "x-mac-turkish"},
+    {65001, "UTF-8"},
 };
 
 // Windows-1252 bytes as characters, reserved ones as 0.
@@ -51,29 +102,12 @@ const std::array<char16_t, 256>& windows1252Table()
 
 QByteArray converterName(int codePage)
 {
-    switch (codePage) {
-    case 10000:
-        return "macintosh";
-    case 932:
-        return "Shift_JIS";
-    case 936:
-        return "GBK";
-    case 949:
-        return "windows-949";
-    case 950:
-        return "Big5";
-    case 1361:
-        return "johab";
-    case 437:
-    case 850:
-    case 852:
-    case 866:
-        return "IBM" + QByteArray::number(codePage);
-    case 65001:
-        return "UTF-8";
-    default:
-        return "windows-" + QByteArray::number(codePage);
+    for (const auto& entry : Converters) {
+        if (entry.codePage == codePage)
+            return entry.name;
     }
+    // The code pages of DOS (437, 850, 852, 866, ...) are IBM's.
+    return (codePage < 1000 ? "IBM" : "windows-") + QByteArray::number(codePage);
 }
 
 } // namespace

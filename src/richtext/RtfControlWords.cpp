@@ -1,6 +1,7 @@
 #include "richtext/RtfControlWords.h"
 
 #include "richtext/Footnotes.h"
+#include "richtext/RtfCodePage.h"
 #include "richtext/RtfReaderState.h"
 
 #include <QTextListFormat>
@@ -72,7 +73,10 @@ constexpr RtfControlWord Words[] = {
     {"ltrmark", Op::Character, 0x200E}, {"rtlmark", Op::Character, 0x200F},
     {"u", Op::Unicode}, {"uc", Op::UnicodeSkip}, {"bin", Op::Binary},
     // document, font table, colour table
-    {"ansicpg", Op::AnsiCodePage}, {"deff", Op::DefaultFont}, {"deftab", Op::DefaultTab},
+    {"ansicpg", Op::AnsiCodePage}, {"pc", Op::DocumentCharset, RtfCodePage::Pc437},
+    {"pca", Op::DocumentCharset, RtfCodePage::Pc850},
+    {"mac", Op::DocumentCharset, RtfCodePage::MacRoman}, {"deff", Op::DefaultFont},
+    {"deftab", Op::DefaultTab},
     {"fcharset", Op::FontCharset}, {"cpg", Op::FontCodePage}, {"red", Op::Red},
     {"green", Op::Green}, {"blue", Op::Blue},
     // destinations

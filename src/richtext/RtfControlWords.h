@@ -54,6 +54,7 @@ enum class RtfOp : quint8 {
     Binary,
     // document and tables of the header
     AnsiCodePage,
+    DocumentCharset,
     DefaultFont,
     DefaultTab,
     FontCharset,

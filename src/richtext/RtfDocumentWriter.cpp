@@ -4,6 +4,7 @@
 #include "richtext/Indents.h"
 #include "richtext/NotesSection.h"
 #include "richtext/RtfEncoder.h"
+#include "richtext/RtfLimits.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -156,7 +157,7 @@ void RtfDocumentWriter::writeParagraphProperties(const QTextBlock& block, int ta
     const QTextList* list = block.textList();
     if (list)
         qt.leftMargin += list->format().indent() * m_document.indentWidth();
-    const RtfIndents rtf = Indents::toRtf(qt);
+    const RtfIndents rtf = RtfLimits::indents(Indents::toRtf(qt));
     if (rtf.left)
         RtfEncoder::appendWord(m_out, "li", rtf.left);
     if (rtf.first)

@@ -3,6 +3,7 @@
 #include "richtext/Indents.h"
 #include "richtext/RichTextProperties.h"
 #include "richtext/RtfControlWords.h"
+#include "richtext/RtfLimits.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ QTextCharFormat rtfCharFormat(const RtfCharState& state, const RtfDocumentTables
     const auto font = tables.fonts.constFind(state.font);
     if (font != tables.fonts.cend() && !font->name.isEmpty())
         format.setFontFamilies(QStringList{font->name});
-    format.setFontPointSize(std::clamp(state.halfPoints, 2, 3276) / 2.0);
+    format.setFontPointSize(state.halfPoints / 2.0);
     if (state.bold)
         format.setFontWeight(QFont::Bold);
     if (state.italic)
@@ -72,7 +73,7 @@ QTextBlockFormat rtfBlockFormat(const RtfParaState& state, const RtfDocumentTabl
                                                    Qt::AlignJustify};
     if (state.alignment != 0)
         format.setAlignment(Alignments[std::clamp(state.alignment, 0, 3)]);
-    Indents::set(format, Indents::toQt(RtfIndents{state.left, state.first, state.right}));
+    Indents::set(format, Indents::toQt(RtfLimits::indents({state.left, state.first, state.right})));
     if (state.before != 0)
         format.setTopMargin(pixels(state.before));
     if (state.after != 0)

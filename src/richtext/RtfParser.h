@@ -88,6 +88,7 @@ private:
     int m_skipCount = 0;
 
     int m_codePage = RtfCodePage::Windows1252;
+    bool m_ansiCodePageGiven = false;
     int m_defaultFont = 0;
     int m_defaultTab = 720;
     RtfDocumentTables m_tables;

@@ -2,6 +2,7 @@
 
 #include "richtext/Indents.h"
 #include "richtext/RtfFields.h"
+#include "richtext/RtfLimits.h"
 #include "richtext/RtfParser.h"
 
 namespace {
@@ -21,10 +22,9 @@ bool isDestination(RtfOp op)
     }
 }
 
-// Lengths in twips are kept within 22 inches either way, whatever the input says.
 int twips(const RtfToken& token)
 {
-    return std::clamp(token.parameter, -31680, 31680);
+    return RtfLimits::length(token.parameter);
 }
 
 // Cell edges may lie far beyond a page in a table wider than it; the table's format narrows the
@@ -156,7 +156,7 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
         chars.font = token.parameter;
         break;
     case RtfOp::FontSize:
-        chars.halfPoints = token.hasParameter ? token.parameter : 24;
+        chars.halfPoints = token.hasParameter ? RtfLimits::fontHalfPoints(token.parameter) : 24;
         break;
     case RtfOp::Foreground:
         chars.foreground = token.parameter;
@@ -266,8 +266,15 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
             m_builder.endRow(std::max(para.tableDepth, 2));
         break;
     case RtfOp::AnsiCodePage:
-        if (token.parameter > 0)
+        if (token.parameter > 0) {
             m_codePage = token.parameter;
+            m_ansiCodePageGiven = true;
+        }
+        break;
+    case RtfOp::DocumentCharset:
+        // The character set names the code page only for a document that does not name its own.
+        if (!m_ansiCodePageGiven)
+            m_codePage = word.value;
         break;
     case RtfOp::DefaultFont:
         m_defaultFont = token.parameter;
@@ -275,7 +282,7 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
         break;
     case RtfOp::DefaultTab:
         if (token.parameter > 0)
-            m_defaultTab = std::min(token.parameter, 31680);
+            m_defaultTab = RtfLimits::length(token.parameter);
         break;
     case RtfOp::Destination:
         enterDestination(RtfDestination(word.value));

@@ -8,6 +8,7 @@
 #include "richtext/RtfDocumentWriter.h"
 #include "richtext/RtfEncoder.h"
 #include "richtext/RtfFields.h"
+#include "richtext/RtfLimits.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -91,15 +92,17 @@ void RtfDocumentWriter::writeCharProperties(const QTextCharFormat& format)
     const QString family = familyOf(format);
     RtfEncoder::appendWord(m_out, "f", family.isEmpty() ? DefaultFontIndex : fontIndex(family));
     const QFont& defaultFont = m_document.defaultFont();
+    qreal halfPoints = 0;
     if (format.hasProperty(QTextFormat::FontPointSize))
-        RtfEncoder::appendWord(m_out, "fs", std::lround(format.fontPointSize() * 2));
+        halfPoints = format.fontPointSize() * 2;
     else if (format.hasProperty(QTextFormat::FontPixelSize))
-        RtfEncoder::appendWord(m_out, "fs",
-                               std::lround(format.intProperty(QTextFormat::FontPixelSize) * 1.5));
+        halfPoints = format.intProperty(QTextFormat::FontPixelSize) * 1.5;
     else if (defaultFont.pointSizeF() > 0)
-        RtfEncoder::appendWord(m_out, "fs", std::lround(defaultFont.pointSizeF() * 2));
+        halfPoints = defaultFont.pointSizeF() * 2;
     else if (defaultFont.pixelSize() > 0)
-        RtfEncoder::appendWord(m_out, "fs", std::lround(defaultFont.pixelSize() * 1.5));
+        halfPoints = defaultFont.pixelSize() * 1.5;
+    if (halfPoints > 0)
+        RtfEncoder::appendWord(m_out, "fs", RtfLimits::fontHalfPoints(std::llround(halfPoints)));
     if (format.fontWeight() >= QFont::DemiBold)
         m_out.append("\\b");
     if (format.fontItalic())

@@ -124,7 +124,7 @@ TEST(RtfReaderFormat, ParagraphControlWordsGiveTheirFormat)
         {"\\sl-300", QTextFormat::LineHeightType, int(QTextBlockFormat::FixedHeight)},
         {"\\pagebb", QTextFormat::PageBreakPolicy, int(QTextFormat::PageBreak_AlwaysBefore)},
         {"\\cbpat2", QTextFormat::BackgroundBrush, QBrush(QColor(255, 0, 0))},
-        {"\\li99999999", QTextFormat::BlockLeftMargin, 31680 / 15.0},
+        {"\\li99999999", QTextFormat::BlockLeftMargin, 15840 / 15.0},
     };
     for (const PropertyCase& c : cases) {
         SCOPED_TRACE(c.rtf);
