@@ -187,7 +187,7 @@ void RtfDocumentBuilder::endRow(int tableDepth)
     const RtfRowDefinition& definition = rowDefinition(depth > 1);
     const int wanted = int(std::min<qsizetype>(definition.cells.size(), RtfTableRows::MaxColumns));
     if (wanted > open.table->columns())
-        open.table->appendColumns(wanted - open.table->columns());
+        RtfTableRows::appendColumns(*open.table, wanted - open.table->columns());
     if (open.row == 0)
         open.table->setFormat(RtfTableRows::tableFormat(definition));
     RtfTableRows::applyCells(*open.table, open.row, definition, open.verticalMerges);
@@ -232,7 +232,7 @@ void RtfDocumentBuilder::nextCell(OpenTable& open)
     open.cellEnded = false;
     if (open.column + 1 >= open.table->columns() &&
         open.table->columns() < RtfTableRows::MaxColumns)
-        open.table->appendColumns(1);
+        RtfTableRows::appendColumns(*open.table, 1);
     if (open.column + 1 < open.table->columns())
         ++open.column;
     moveToCell(open);

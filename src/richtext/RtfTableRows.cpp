@@ -70,6 +70,18 @@ QTextTableFormat tableFormat(const RtfRowDefinition& row)
     return format;
 }
 
+void appendColumns(QTextTable& table, int count)
+{
+    QTextTableFormat format = table.format();
+    QList<QTextLength> widths = format.columnWidthConstraints();
+    if (!widths.isEmpty() && widths.size() != table.columns()) {
+        widths.resize(table.columns());
+        format.setColumnWidthConstraints(widths);
+        table.setFormat(format);
+    }
+    table.appendColumns(count);
+}
+
 void applyCells(QTextTable& table, int row, const RtfRowDefinition& definition,
                 QList<bool>& verticalMerges)
 {

@@ -19,6 +19,11 @@ QTextTableFormat tableFormat(const RtfRowDefinition& row);
 // Gives the cells of `row` their backgrounds and merges them as the definition says: cells with
 // \clmrg into the \clmgf cell before them, cells with \clvmrg into the cell above them.
 // `verticalMerges` carries from row to row which columns a vertical merge goes on in.
+// Adds columns to a table that is being read. Qt gives each added column the width of the last
+// one and reads that width past the end of the table's list of widths when the list is shorter
+// than the table (merged cells can leave it so): the list is made as long as the table first.
+void appendColumns(QTextTable& table, int count);
+
 void applyCells(QTextTable& table, int row, const RtfRowDefinition& definition,
                 QList<bool>& verticalMerges);
 

@@ -147,3 +147,21 @@ TEST(RtfTables, TableWiderThanAPageKeepsItsColumnRatios)
             << "no wider than 22 inches";
     }
 }
+
+// Cells merged in one row and more columns in the next: every table keeps one width per column,
+// since Qt reads the width of the last column for each column it adds.
+TEST(RtfTables, ATableThatGrowsAfterMergedCellsHasAWidthForEveryColumn)
+{
+    const auto document = readFixture("fuzz-regressions/merged-cells-then-more-columns.rtf");
+    int tables = 0;
+    for (QTextFrame* frame : document->rootFrame()->childFrames()) {
+        const auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        ++tables;
+        const QList<QTextLength> widths = table->format().columnWidthConstraints();
+        EXPECT_TRUE(widths.isEmpty() || widths.size() == table->columns())
+            << widths.size() << " widths for " << table->columns() << " columns";
+    }
+    EXPECT_GE(tables, 2);
+}
