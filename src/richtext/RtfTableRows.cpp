@@ -50,6 +50,25 @@ int mergedWidth(const RtfRowDefinition& row, int column, int columns)
     return span;
 }
 
+// Qt corrupts a table's grid when a merge overlaps an area merged before without holding it
+// whole: a merge is made only when every cell it covers lies wholly inside it.
+void mergeWholeCells(QTextTable& table, int row, int column, int rows, int columns)
+{
+    if (row < 0 || column < 0 || rows < 1 || columns < 1 || row + rows > table.rows() ||
+        column + columns > table.columns())
+        return;
+    for (int r = row; r < row + rows; ++r) {
+        for (int c = column; c < column + columns; ++c) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            if (cell.row() < row || cell.column() < column ||
+                cell.row() + cell.rowSpan() > row + rows ||
+                cell.column() + cell.columnSpan() > column + columns)
+                return;
+        }
+    }
+    table.mergeCells(row, column, rows, columns);
+}
+
 } // namespace
 
 namespace RtfTableRows {
@@ -98,7 +117,7 @@ void applyCells(QTextTable& table, int row, const RtfRowDefinition& definition,
     for (int column = 0; column < columns;) {
         const int span = mergedWidth(definition, column, columns);
         if (span > 1)
-            table.mergeCells(row, column, 1, span);
+            mergeWholeCells(table, row, column, 1, span);
         column += span;
     }
     verticalMerges.resize(table.columns());
@@ -107,8 +126,8 @@ void applyCells(QTextTable& table, int row, const RtfRowDefinition& definition,
         if (merge == RtfCellMerge::Continued && row > 0 && verticalMerges.at(column)) {
             const QTextTableCell above = table.cellAt(row - 1, column);
             if (above.column() == column)
-                table.mergeCells(
-                    above.row(), column, row - above.row() + 1,
+                mergeWholeCells(
+                    table, above.row(), column, row - above.row() + 1,
                     std::max(above.columnSpan(), table.cellAt(row, column).columnSpan()));
         }
         verticalMerges[column] = merge != RtfCellMerge::None;
