@@ -190,7 +190,9 @@ void RtfDocumentBuilder::endRow(int tableDepth)
         RtfTableRows::appendColumns(*open.table, wanted - open.table->columns());
     if (open.row == 0)
         open.table->setFormat(RtfTableRows::tableFormat(definition));
-    RtfTableRows::applyCells(*open.table, open.row, definition, open.verticalMerges);
+    RtfTableRows::applyBackgrounds(*open.table, open.row, definition);
+    open.merges.addRow(open.row, definition,
+                       int(std::min<qsizetype>(definition.cells.size(), open.table->columns())));
 }
 
 void RtfDocumentBuilder::finish(const QTextBlockFormat& format, const ListMembership* list)
@@ -199,6 +201,9 @@ void RtfDocumentBuilder::finish(const QTextBlockFormat& format, const ListMember
     if (!m_pendingBreak && m_blockHasContent)
         applyParagraph(format, list);
     m_pendingBreak = false;
+    // Tables that the input leaves open are complete now, the innermost first.
+    for (auto open = m_tables.rbegin(); open != m_tables.rend(); ++open)
+        open->merges.apply(*open->table);
 }
 
 void RtfDocumentBuilder::startTable()
@@ -248,6 +253,7 @@ void RtfDocumentBuilder::moveToCell(const OpenTable& open)
 void RtfDocumentBuilder::leaveTable()
 {
     flushText();
+    m_tables.back().merges.apply(*m_tables.back().table);
     m_cursor.setPosition(m_tables.back().table->lastPosition() + 1);
     m_tables.pop_back();
     m_pendingBreak = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "richtext/RtfReaderState.h"
+#include "richtext/RtfTableRows.h"
 
 #include <QHash>
 #include <QString>
@@ -74,7 +75,7 @@ private:
         int column = 0;
         bool rowEnded = false;
         bool cellEnded = false;
-        QList<bool> verticalMerges; // by column: a \clvmgf or \clvmrg cell in the last row
+        RtfTableRows::TableMerges merges;
     };
 
     void append(QStringView text, const QTextCharFormat& format, bool hidden, int tableDepth);

@@ -101,8 +101,7 @@ void appendColumns(QTextTable& table, int count)
     table.appendColumns(count);
 }
 
-void applyCells(QTextTable& table, int row, const RtfRowDefinition& definition,
-                QList<bool>& verticalMerges)
+void applyBackgrounds(QTextTable& table, int row, const RtfRowDefinition& definition)
 {
     const int columns = int(std::min<qsizetype>(definition.cells.size(), table.columns()));
     for (int column = 0; column < columns; ++column) {
@@ -114,26 +113,51 @@ void applyCells(QTextTable& table, int row, const RtfRowDefinition& definition,
         format.setBackground(background);
         cell.setFormat(format);
     }
+}
+
+void TableMerges::addRow(int row, const RtfRowDefinition& definition, int columns)
+{
     for (int column = 0; column < columns;) {
         const int span = mergedWidth(definition, column, columns);
         if (span > 1)
-            mergeWholeCells(table, row, column, 1, span);
+            m_areas.append(QRect(column, row, span, 1));
+        const RtfCellMerge merge = definition.cells.at(column).verticalMerge;
+        const auto run = m_runs.find(column);
+        if (merge == RtfCellMerge::Continued && run != m_runs.end() && run->lastRow == row - 1) {
+            run->lastRow = row;
+            run->width = std::max(run->width, span);
+        } else {
+            closeRun(column);
+            if (merge != RtfCellMerge::None)
+                m_runs.insert(column, {row, row, span});
+        }
         column += span;
     }
-    verticalMerges.resize(table.columns());
-    for (int column = 0; column < columns; ++column) {
-        const RtfCellMerge merge = definition.cells.at(column).verticalMerge;
-        if (merge == RtfCellMerge::Continued && row > 0 && verticalMerges.at(column)) {
-            const QTextTableCell above = table.cellAt(row - 1, column);
-            if (above.column() == column)
-                mergeWholeCells(
-                    table, above.row(), column, row - above.row() + 1,
-                    std::max(above.columnSpan(), table.cellAt(row, column).columnSpan()));
-        }
-        verticalMerges[column] = merge != RtfCellMerge::None;
+    // A column whose run this row did not go on with ends it.
+    for (const int column : m_runs.keys()) {
+        if (m_runs.value(column).lastRow != row)
+            closeRun(column);
     }
-    for (int column = columns; column < table.columns(); ++column)
-        verticalMerges[column] = false;
+}
+
+void TableMerges::closeRun(int column)
+{
+    const auto run = m_runs.find(column);
+    if (run == m_runs.end())
+        return;
+    if (run->lastRow > run->firstRow)
+        m_areas.append(QRect(column, run->firstRow, run->width, run->lastRow - run->firstRow + 1));
+    m_runs.erase(run);
+}
+
+void TableMerges::apply(QTextTable& table)
+{
+    for (const int column : m_runs.keys())
+        closeRun(column);
+    // Each row's own merges come before the merges down the rows that hold them.
+    for (const QRect& area : std::as_const(m_areas))
+        mergeWholeCells(table, area.y(), area.x(), area.height(), area.width());
+    m_areas.clear();
 }
 
 } // namespace RtfTableRows

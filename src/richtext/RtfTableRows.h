@@ -2,7 +2,9 @@
 
 #include "richtext/RtfReaderState.h"
 
+#include <QHash>
 #include <QList>
+#include <QRect>
 #include <QTextTableFormat>
 
 class QTextTable;
@@ -16,15 +18,35 @@ inline constexpr int MaxColumns = 63;
 
 QTextTableFormat tableFormat(const RtfRowDefinition& row);
 
-// Gives the cells of `row` their backgrounds and merges them as the definition says: cells with
-// \clmrg into the \clmgf cell before them, cells with \clvmrg into the cell above them.
-// `verticalMerges` carries from row to row which columns a vertical merge goes on in.
 // Adds columns to a table that is being read. Qt gives each added column the width of the last
 // one and reads that width past the end of the table's list of widths when the list is shorter
 // than the table (merged cells can leave it so): the list is made as long as the table first.
 void appendColumns(QTextTable& table, int count);
 
-void applyCells(QTextTable& table, int row, const RtfRowDefinition& definition,
-                QList<bool>& verticalMerges);
+// Gives the cells of `row` the backgrounds of the definition.
+void applyBackgrounds(QTextTable& table, int row, const RtfRowDefinition& definition);
+
+// The merged cells of a table as its rows arrive: cells with \clmrg join the \clmgf cell before
+// them, cells with \clvmrg the cell above them. They are merged once the table is complete,
+// since Qt's table breaks when rows or columns are added after cells were merged.
+class TableMerges {
+public:
+    // The merges that the definition of `row` gives its first `columns` cells.
+    void addRow(int row, const RtfRowDefinition& definition, int columns);
+    // Merges the cells of the complete table; areas that would overlap others without holding
+    // them whole stay apart.
+    void apply(QTextTable& table);
+
+private:
+    struct VerticalRun {
+        int firstRow = 0;
+        int lastRow = 0;
+        int width = 1;
+    };
+    void closeRun(int column);
+
+    QList<QRect> m_areas;           // x column, y row
+    QHash<int, VerticalRun> m_runs; // vertical merges going on, by column
+};
 
 } // namespace RtfTableRows
