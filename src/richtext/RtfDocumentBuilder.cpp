@@ -143,7 +143,7 @@ void RtfDocumentBuilder::applyParagraph(QTextBlockFormat format, const ListMembe
         m_previousList = nullptr;
         return;
     }
-    QTextList* target = m_lists.value(list->key);
+    QTextList* target = m_lists.value(list->key).data();
     if (target && list->contiguous && target != m_previousList)
         target = nullptr;
     if (target) {

@@ -4,6 +4,7 @@
 #include "richtext/RtfTableRows.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -100,8 +101,9 @@ private:
     int m_lastRunStart = -1; // of the run that insertRun() inserted
     int m_lastRunEnd = -1;
 
-    QHash<QString, QTextList*> m_lists;
-    QTextList* m_previousList = nullptr;
+    // Qt deletes a list when its last paragraph goes, as merging cells can make it do.
+    QHash<QString, QPointer<QTextList>> m_lists;
+    QPointer<QTextList> m_previousList;
     QString m_previousListKey;
 
     RtfRowDefinition m_rowDefinition;
