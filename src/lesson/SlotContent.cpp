@@ -1,15 +1,23 @@
 #include "lesson/SlotContent.h"
 
 #include "platform/Ansi.h"
-#include "platform/AtomicFile.h"
 #include "platform/SymbolFont.h"
 #include "questionnaire/Content.h"
 #include "richtext/HiddenText.h"
 #include "richtext/RichTextFile.h"
 
+#include <QFile>
 #include <QTextDocument>
 
 namespace {
+
+// The page of HTML content is a temporary file, written anew each time the question is shown:
+// a plain write will do, without the flush to the disk of a file that must survive a crash.
+bool writeTemporaryPage(const QString& path, const QByteArray& html)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(html) == html.size();
+}
 
 SlotContent asText(SlotContent content, SlotContent::Kind kind, bool symbolFont)
 {
@@ -33,7 +41,7 @@ SlotContent PrepareSlot(const QByteArray& field, int slot, const SlotPlaces& pla
         return asText(content, SlotContent::Kind::PlainText, symbolFont);
     case Content::Kind::Html: {
         const QString file = places.tempDir + Content::HtmlFileName(slot);
-        if (!writeFileAtomically(file, field).ok())
+        if (!writeTemporaryPage(file, field))
             return asText(content, SlotContent::Kind::Missing, symbolFont);
         content = asText(content, SlotContent::Kind::Html, false);
         content.htmlFile = file;
