@@ -14,18 +14,20 @@ namespace {
 const QString English = QStringLiteral("English");
 const QString Deutsch = QStringLiteral("Deutsch");
 
-// Qt's own dialogs (file, print, colour) follow the interface language where Qt has it.
-QString qtLanguageOf(int languageCode)
+// The languages of the codes a language file's name gives; the rest follow the system.
+std::optional<QLocale::Language> knownLanguageOf(int languageCode)
 {
     switch (languageCode) {
+    case 2:
+        return QLocale::English;
     case 3:
-        return QStringLiteral("de");
+        return QLocale::German;
     case 4:
-        return QStringLiteral("fr");
+        return QLocale::French;
     case 5:
-        return QStringLiteral("es");
+        return QLocale::Spanish;
     default:
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -127,9 +129,19 @@ void InterfaceLanguage::ApplyLanguageFile()
 void InterfaceLanguage::installQtTranslations()
 {
     QCoreApplication::removeTranslator(&m_qtTranslator);
-    const QString language = qtLanguageOf(m_languageCode);
+    // Qt's own dialogs (file, print, colour) follow the interface language where Qt has it.
+    const std::optional<QLocale::Language> known = knownLanguageOf(m_languageCode);
+    const QString language = known && *known != QLocale::English
+                                 ? QLocale(*known).name().section(QLatin1Char('_'), 0, 0)
+                                 : QString();
     if (!language.isEmpty() &&
         m_qtTranslator.load(QStringLiteral("qtbase_") + language,
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTranslator);
+}
+
+QLocale InterfaceLanguage::locale() const
+{
+    const std::optional<QLocale::Language> known = knownLanguageOf(m_languageCode);
+    return known ? QLocale(*known) : QLocale();
 }

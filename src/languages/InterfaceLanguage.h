@@ -2,6 +2,7 @@
 
 #include "languages/InterfaceTexts.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,9 @@ public:
 
     Choice choice() const { return m_choice; }
     int LanguageCode() const { return m_languageCode; }
+    // The language of day and month names in dates the windows show: that of the interface where
+    // it is a known one, else the system's.
+    QLocale locale() const;
     SpellUserLanguage spellUserLanguage() const { return m_spellUserLanguage; }
     // The menu item that bears the name of the loaded language.
     bool languageFileItemVisible() const { return m_languageFileItemVisible; }

@@ -189,8 +189,12 @@ std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prom
 
     LessonChoicePort::Choice choice;
     if (!learner->isNew) {
+        const RecordResult<QList<LessonRow>> repeatable =
+            record.ListRepeatableLessons(setUp.NameNr);
+        if (!repeatable.ok())
+            return failed(repeatable.error());
         prompter.questionBeep();
-        choice = lessonChoice.chooseLesson(setUp.NameNr);
+        choice = lessonChoice.chooseLesson(*repeatable);
     }
     const RecordResult<LessonPlan> lesson =
         createLesson(record, setUp.NameNr, choice, questionCount, setUp);

@@ -3,7 +3,9 @@
 #include "lesson/TestEngine.h"
 #include "record/LessonLock.h"
 #include "record/RecordResult.h"
+#include "record/RecordTypes.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -21,8 +23,9 @@ public:
         bool all = false;          // every question, and every one answered wrongly before
     };
     virtual ~LessonChoicePort() = default;
-    // Shows the repeatable lessons of the learner entry, modally.
-    virtual Choice chooseLesson(int NameNr) = 0;
+    // Shows the learner entry's repeatable lessons, in DatNr order, modally. The lesson about to
+    // start is not among them: picking none of them starts it with every question.
+    virtual Choice chooseLesson(const QList<LessonRow>& repeatable) = 0;
 };
 
 // Who takes the test and which lesson it runs: a lesson left unfinished is continued; otherwise a

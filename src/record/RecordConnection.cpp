@@ -76,7 +76,7 @@ void recoverInterruptedWrites(const QDir& folder, int busyTimeoutMs)
 // hand out keys that their rows already use (a new learner 1 would inherit the lessons of the
 // lost learner 1). So a record whose files are partly there is refused, and only a record without
 // any data is created.
-RecordStatus checkFilesBeforeOpening(const QDir& folder)
+RecordStatus checkFilesBeforeOpening(const QDir& folder, RecordConnection::Access access)
 {
     QStringList lacking;
     QStringList holdingData;
@@ -98,8 +98,15 @@ RecordStatus checkFilesBeforeOpening(const QDir& folder)
                 QStringLiteral("%1 is not a database").arg(folder.absoluteFilePath(name))};
         }
     }
-    if (lacking.isEmpty() || holdingData.isEmpty())
+    if (lacking.isEmpty())
         return {};
+    if (holdingData.isEmpty()) {
+        if (access == RecordConnection::Access::CreateAndWrite)
+            return {};
+        return RecordError{
+            RecordError::Kind::Absent,
+            QStringLiteral("There is no training record in %1").arg(folder.absolutePath())};
+    }
     return RecordError{RecordError::Kind::Incomplete,
                        QStringLiteral("The training record in %1 is incomplete: %2; data is left "
                                       "in %3")
@@ -134,17 +141,21 @@ RecordConnection::~RecordConnection()
     close();
 }
 
-RecordStatus RecordConnection::open(const QString& scoreDir, int busyTimeoutMs)
+RecordStatus RecordConnection::open(const QString& scoreDir, int busyTimeoutMs, Access access)
 {
     close();
     const QDir folder(scoreDir);
-    if (!QDir().mkpath(folder.absolutePath()))
+    const bool writing = access == Access::CreateAndWrite;
+    if (!writing && !folder.exists())
+        return RecordError{RecordError::Kind::Absent,
+                           QStringLiteral("There is no folder %1").arg(folder.absolutePath())};
+    if (writing && !QDir().mkpath(folder.absolutePath()))
         return RecordError{
             RecordError::Kind::CannotOpen,
             QStringLiteral("Cannot create the folder %1").arg(folder.absolutePath())};
 
     recoverInterruptedWrites(folder, busyTimeoutMs);
-    const RecordStatus complete = checkFilesBeforeOpening(folder);
+    const RecordStatus complete = checkFilesBeforeOpening(folder, access);
     if (!complete.ok())
         return complete;
 
@@ -152,14 +163,18 @@ RecordStatus RecordConnection::open(const QString& scoreDir, int busyTimeoutMs)
     // write; the store reports it before anything else happens.
     for (const char* file : {"", "Namen.DB", "Dat.DB", "SplStand.DB"}) {
         const QFileInfo info(folder.absoluteFilePath(QLatin1String(file)));
-        if (info.exists() && !info.isWritable())
+        if (writing && info.exists() && !info.isWritable())
             return RecordError{RecordError::Kind::ReadOnly,
                                QStringLiteral("%1 is read-only").arg(info.absoluteFilePath())};
     }
 
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_database.setDatabaseName(folder.filePath(QStringLiteral("Namen.DB")));
-    m_database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    // A reading access opens every file, the attached ones too, without creating or writing it.
+    m_database.setConnectOptions(
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
+            .arg(busyTimeoutMs)
+            .arg(writing ? QString() : QStringLiteral(";QSQLITE_OPEN_READONLY")));
     if (!m_database.open()) {
         const RecordError error = errorOf(m_database.lastError());
         close();
@@ -184,6 +199,8 @@ RecordStatus RecordConnection::open(const QString& scoreDir, int busyTimeoutMs)
     // A bare PRAGMA reaches the main file only: each file gets its own. The rollback journal
     // (not WAL) is what commits a transaction over several files atomically.
     for (const char* schema : {"main", "Dat", "SplStand"}) {
+        if (!writing)
+            break;
         step(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(QLatin1String(schema)));
         step(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(QLatin1String(schema)));
     }

@@ -13,6 +13,9 @@
 // SQL through it, so another server needs new connection code, not a new store.
 class RecordConnection {
 public:
+    // Whether opening may create what is missing and whether the access may write.
+    enum class Access { CreateAndWrite, ReadExisting };
+
     RecordConnection();
     ~RecordConnection();
     RecordConnection(const RecordConnection&) = delete;
@@ -22,7 +25,10 @@ public:
     // and a busy timeout. Where none of them holds data they are created; where some hold data and
     // another is missing or empty, nothing is opened or created (Incomplete). The tables are
     // RecordSchema's job.
-    RecordStatus open(const QString& scoreDir, int busyTimeoutMs);
+    // ReadExisting creates nothing, neither folder nor file: a record without data is Absent, and
+    // the access reads only.
+    RecordStatus open(const QString& scoreDir, int busyTimeoutMs,
+                      Access access = Access::CreateAndWrite);
     void close();
     bool isOpen() const { return m_database.isOpen(); }
 

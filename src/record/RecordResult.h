@@ -11,6 +11,7 @@
 struct RecordError {
     enum class Kind {
         CannotOpen,   // the Score folder or a file cannot be created or opened
+        Absent,       // there is no training record to read (Namen.DB is missing)
         NotADatabase, // a file exists but holds something else (or is damaged)
         Incomplete,   // some of the three files hold data while another is missing or empty
         WrongLayout,  // a table or a column is missing, or the file comes from a newer release

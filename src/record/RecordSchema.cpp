@@ -184,4 +184,14 @@ RecordStatus prepare(RecordConnection& connection)
     return connection.commitWrite();
 }
 
+RecordStatus check(RecordConnection& connection)
+{
+    for (const TableLayout& layout : layouts()) {
+        const RecordStatus checked = checkTable(connection, layout);
+        if (!checked.ok())
+            return checked;
+    }
+    return {};
+}
+
 } // namespace RecordSchema

@@ -16,4 +16,8 @@ inline constexpr int Version = 1;
 // Runs as one write transaction, so two windows opening at once create each table once.
 RecordStatus prepare(RecordConnection& connection);
 
+// Checks every table as `prepare` does, for an access that only reads: a missing table is
+// WrongLayout here, since nothing may be created.
+RecordStatus check(RecordConnection& connection);
+
 } // namespace RecordSchema

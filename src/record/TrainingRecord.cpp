@@ -13,10 +13,22 @@ TTrainingRecord::~TTrainingRecord() = default;
 
 RecordStatus TTrainingRecord::OpenTrainingRecord(const QString& programDir)
 {
+    return open(programDir, RecordConnection::Access::CreateAndWrite);
+}
+
+RecordStatus TTrainingRecord::OpenTrainingRecordToRead(const QString& programDir)
+{
+    return open(programDir, RecordConnection::Access::ReadExisting);
+}
+
+RecordStatus TTrainingRecord::open(const QString& programDir, RecordConnection::Access access)
+{
     const QString scoreDir = programDir + QStringLiteral("Score/");
-    RecordStatus opened = m_connection.open(scoreDir, m_options.busyTimeoutMs);
+    RecordStatus opened = m_connection.open(scoreDir, m_options.busyTimeoutMs, access);
     if (opened.ok())
-        opened = RecordSchema::prepare(m_connection);
+        opened = access == RecordConnection::Access::CreateAndWrite
+                     ? RecordSchema::prepare(m_connection)
+                     : RecordSchema::check(m_connection);
     if (!opened.ok())
         CloseTrainingRecord();
     else
@@ -157,24 +169,17 @@ RecordResult<LearnerLookup> TTrainingRecord::FindOrAddLearner(const QString& Dat
 
 RecordResult<QList<LearnerEntry>> TTrainingRecord::ListLearners(LearnerOrder order)
 {
-    static const QString byName =
-        QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY Name, NameNr");
-    static const QString byDatei =
-        QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY Datei, NameNr");
-    static const QString byNameNr =
-        QStringLiteral("SELECT NameNr, Name, Datei FROM Namen ORDER BY NameNr");
-    const QString& sql = order == LearnerOrder::Name    ? byName
-                         : order == LearnerOrder::Datei ? byDatei
-                                                        : byNameNr;
-    const auto ran = run(sql, {});
-    if (!ran.ok())
-        return ran.error();
-    QSqlQuery& query = **ran;
+    const auto ordered = LearnerKeys(order);
+    if (!ordered.ok())
+        return ordered.error();
+    const auto entries = LearnersByKey(*ordered);
+    if (!entries.ok())
+        return entries.error();
     QList<LearnerEntry> learners;
-    while (query.next())
-        learners.append(
-            {query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()});
-    query.finish();
+    for (int NameNr : *ordered) {
+        if (entries->contains(NameNr))
+            learners.append(entries->value(NameNr));
+    }
     return learners;
 }
 
@@ -209,28 +214,18 @@ RecordStatus TTrainingRecord::DeleteLearner(int NameNr)
 
 RecordResult<QList<RankedRow>> TTrainingRecord::RankedResults(const QString& Datei)
 {
-    // Best score first, the shorter time first among equal scores, then the older lesson.
-    const auto ran = run(QStringLiteral("SELECT N.Name, D.Score, D.Zeit, D.Datum "
-                                        "FROM Namen N INNER JOIN Dat D ON (N.NameNr = D.NameNr) "
-                                        "WHERE (N.Datei = ?) AND (D.Score > 0) "
-                                        "ORDER BY D.Score DESC, D.Zeit ASC, D.DatNr ASC"),
-                         {RecordText::fieldText(Datei)});
-    if (!ran.ok())
-        return ran.error();
-    QSqlQuery& query = **ran;
+    const auto ranking = RankingKeys(Datei);
+    if (!ranking.ok())
+        return ranking.error();
+    const auto found = RankedByKey(*ranking);
+    if (!found.ok())
+        return found.error();
     QList<RankedRow> rows;
-    while (query.next()) {
-        RankedRow row;
+    for (int DatNr : *ranking) {
+        RankedRow row = found->value(DatNr);
         row.Rang = int(rows.size()) + 1;
-        row.Name = query.value(0).toString();
-        row.Score = query.value(1).toInt();
-        row.Zeit = query.value(2).toInt();
-        row.Datum = query.value(3).toString();
-        row.Min = row.Zeit / 60;
-        row.Sec = row.Zeit % 60;
         rows.append(std::move(row));
     }
-    query.finish();
     return rows;
 }
 

@@ -6,6 +6,7 @@
 #include "record/RecordTypes.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -43,6 +44,9 @@ public:
     // is a record whose files are only partly there (Incomplete: one missing or empty while
     // another holds data), and then nothing is created.
     RecordStatus OpenTrainingRecord(const QString& programDir);
+    // Opens the record of the program folder for reading, creating and changing nothing: a window
+    // that only looks at the record leaves the files as they are. No record there is Absent.
+    RecordStatus OpenTrainingRecordToRead(const QString& programDir);
     void CloseTrainingRecord();
     bool isOpen() const { return m_connection.isOpen(); }
     // The Qt SQL connection of this access, for diagnostics.
@@ -74,6 +78,17 @@ public:
     RecordResult<bool> IsLessonRunning(int DatNr);
     RecordResult<QList<RankedRow>> RankedResults(const QString& Datei);
 
+    // The windows' way through large tables: the keys of every row in the order shown, read at
+    // once (a few bytes a row), and the rows themselves read by key for the part that is shown.
+    // A key whose row has gone since (another window deleted it) is not in the answer.
+    RecordResult<QList<int>> LearnerKeys(LearnerOrder order); // NameNr
+    RecordResult<QHash<int, LearnerEntry>> LearnersByKey(const QList<int>& NameNrs);
+    RecordResult<QList<int>> LessonKeys(int NameNr); // DatNr, in DatNr order
+    RecordResult<QHash<int, LessonRow>> LessonsByKey(const QList<int>& DatNrs);
+    RecordResult<QList<int>> RankingKeys(const QString& Datei); // DatNr, best first
+    // The ranked rows of these lessons; Rang is the caller's (the row's place in RankingKeys).
+    RecordResult<QHash<int, RankedRow>> RankedByKey(const QList<int>& DatNrs);
+
     // Question states.
     RecordResult<int> AddQuestionState(int DatNr, int questionIndex);
     RecordResult<int> CountQuestionStates(int DatNr);
@@ -94,6 +109,7 @@ public:
 private:
     friend class RecordTransaction;
 
+    RecordStatus open(const QString& programDir, RecordConnection::Access access);
     QDateTime now() const;
     RecordResult<QSqlQuery*> run(const QString& sql, const QVariantList& values);
     RecordResult<int> changedRows(const QString& sql, const QVariantList& values);
@@ -102,6 +118,11 @@ private:
     RecordResult<int> writeRows(const QString& sql, const QVariantList& values);
     RecordResult<int> insertRow(const QString& sql, const QVariantList& values);
     RecordResult<QList<LessonRow>> lessons(const QString& sql, const QVariantList& values);
+    RecordResult<QList<int>> keys(const QString& sql, const QVariantList& values);
+    // Runs `selectWhereKeyIn` (ending in "IN ") for `keys` in groups and hands each row read to
+    // `take`.
+    RecordStatus readByKey(const QString& selectWhereKeyIn, const QList<int>& keys,
+                           const std::function<void(const QSqlQuery&)>& take);
     // Runs `body` as one transaction of its own, or as part of the one that is open.
     RecordStatus write(const std::function<RecordStatus()>& body);
 

@@ -142,6 +142,25 @@ RecordResult<QList<LessonRow>> TTrainingRecord::ListRepeatableLessons(int NameNr
                    {NameNr});
 }
 
+RecordResult<QList<int>> TTrainingRecord::LessonKeys(int NameNr)
+{
+    return keys(QStringLiteral("SELECT DatNr FROM Dat WHERE NameNr = ? ORDER BY DatNr"), {NameNr});
+}
+
+RecordResult<QHash<int, LessonRow>> TTrainingRecord::LessonsByKey(const QList<int>& DatNrs)
+{
+    QHash<int, LessonRow> found;
+    const RecordStatus read = readByKey(QStringLiteral("SELECT ") + LessonColumns +
+                                            QStringLiteral(" FROM Dat WHERE DatNr IN "),
+                                        DatNrs, [&](const QSqlQuery& query) {
+                                            const LessonRow lesson = lessonOf(query);
+                                            found.insert(lesson.DatNr, lesson);
+                                        });
+    if (!read.ok())
+        return read.error();
+    return found;
+}
+
 RecordStatus TTrainingRecord::DeleteLesson(int DatNr)
 {
     return write([&]() -> RecordStatus {

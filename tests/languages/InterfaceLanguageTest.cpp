@@ -75,6 +75,7 @@ TEST_F(InterfaceLanguageTest, BuiltInLanguagesSetTheirValues)
 {
     language.ApplyGermanTexts();
     EXPECT_EQ(language.LanguageCode(), 3);
+    EXPECT_EQ(language.locale().language(), QLocale::German);
     EXPECT_EQ(language.FineSound(), at(QStringLiteral("gut.wav")));
     EXPECT_EQ(language.GreatSound(), at(QStringLiteral("grossartig.wav")));
     EXPECT_EQ(language.helpFile(), at(QStringLiteral("TavoDe.hlp")));
@@ -82,6 +83,7 @@ TEST_F(InterfaceLanguageTest, BuiltInLanguagesSetTheirValues)
     EXPECT_EQ(language.spellUserLanguage(), InterfaceLanguage::SpellUserLanguage::Own);
     language.ApplyEnglishTexts();
     EXPECT_EQ(language.LanguageCode(), 2);
+    EXPECT_EQ(language.locale().language(), QLocale::English);
     EXPECT_EQ(language.FineSound(), at(QStringLiteral("fine.wav")));
     EXPECT_EQ(language.readMeFile(), at(QStringLiteral("ReadMeEn.rtf")));
 }
@@ -106,6 +108,7 @@ TEST_F(InterfaceLanguageTest, ALanguageFileAppliesItsLines)
     EXPECT_TRUE(language.languageFileItemVisible());
     EXPECT_EQ(language.languageFileItemCaption(), QStringLiteral("Espa\u00F1ol"));
     EXPECT_EQ(language.LanguageCode(), 5);
+    EXPECT_EQ(language.locale().language(), QLocale::Spanish);
     EXPECT_EQ(language.settingsValue(), path);
     EXPECT_EQ(language.slot(37), QStringLiteral("Espa\u00F1ol 212"));
     EXPECT_EQ(language.FineSound(), at(QStringLiteral("fein.wav")));
@@ -116,6 +119,7 @@ TEST_F(InterfaceLanguageTest, ALanguageFileAppliesItsLines)
     QFile::copy(path, at(QStringLiteral("espanol.lgtv")));
     ASSERT_TRUE(language.LoadLanguageFile(at(QStringLiteral("espanol.lgtv"))));
     EXPECT_EQ(language.LanguageCode(), 6);
+    EXPECT_EQ(language.locale(), QLocale()) << "an unknown language's dates follow the system";
 }
 
 // Sound names written on Windows: "\" between folders, letters in another case than on disk.

@@ -48,7 +48,7 @@ public:
 
 class EveryQuestionAgain final : public LessonChoicePort {
 public:
-    Choice chooseLesson(int) override { return {}; }
+    Choice chooseLesson(const QList<LessonRow>&) override { return {}; }
 };
 
 class QuietEnvironment final : public TestEnvironment {

@@ -16,13 +16,17 @@ namespace {
 
 class ScriptedLessonChoice final : public LessonChoicePort {
 public:
-    Choice chooseLesson(int NameNr) override
+    Choice chooseLesson(const QList<LessonRow>& repeatable) override
     {
-        askedFor.append(NameNr);
+        QList<int> offered;
+        for (const LessonRow& lesson : repeatable)
+            offered << lesson.DatNr;
+        askedFor.append(offered);
         return next;
     }
     Choice next;
-    QList<int> askedFor;
+    // The DatNr of the lessons offered, for each time the choice was shown.
+    QList<QList<int>> askedFor;
 };
 
 class LessonSetUpTest : public testing::Test {
@@ -133,7 +137,7 @@ TEST_F(LessonSetUpTest, TheWrongAnswersOfOneLessonAreRepeated)
     choice.next = {first->DatNr, false};
     const auto repetition = setUp(QStringLiteral("Anna"));
     ASSERT_TRUE(repetition.has_value());
-    EXPECT_EQ(choice.askedFor, QList<int>{first->NameNr});
+    EXPECT_EQ(choice.askedFor, QList<QList<int>>{{first->DatNr}});
     EXPECT_EQ(repetition->lesson.size, 3);
     EXPECT_TRUE(repetition->lesson.partial);
     EXPECT_EQ(openQuestions(repetition->DatNr), (QList<int>{2, 4, 7})) << "in the earlier order";
@@ -153,6 +157,7 @@ TEST_F(LessonSetUpTest, AllAsksEveryQuestionAndEveryEarlierMistake)
     choice.next = {std::nullopt, true};
     const auto all = setUp(QStringLiteral("Anna"));
     ASSERT_TRUE(all.has_value());
+    EXPECT_EQ(choice.askedFor.last(), (QList<int>{first->DatNr, second->DatNr}));
     EXPECT_EQ(all->lesson.size, 13);
     EXPECT_TRUE(all->lesson.partial);
     EXPECT_EQ(openQuestions(all->DatNr).count(5), 3);

@@ -22,7 +22,7 @@ using Outcome = TestSession::Outcome;
 
 class ScriptedLessonChoice final : public LessonChoicePort {
 public:
-    Choice chooseLesson(int) override { return {}; }
+    Choice chooseLesson(const QList<LessonRow>&) override { return {}; }
 };
 
 class TestSessionTest : public testing::Test {

@@ -4,17 +4,7 @@
 
 namespace {
 
-class LearnerQueriesTest : public RecordFixture {
-protected:
-    // A finished, scored lesson of `name` on `file` with the given score and time.
-    void scoredLesson(const QString& name, const QString& file, int score, int zeit)
-    {
-        const int datNr = *record->StartLesson(learner(name, file));
-        // (A - F) * 100 / A with A = 100 gives the score itself.
-        ASSERT_TRUE(record->SaveLessonProgress(datNr, {100, 100 - score, zeit}).ok());
-        ASSERT_TRUE(record->FinishLesson(datNr, score > 0).ok());
-    }
-};
+using LearnerQueriesTest = RecordFixture;
 
 TEST_F(LearnerQueriesTest, EachExactPairOfFileAndNameIsOneEntry)
 {

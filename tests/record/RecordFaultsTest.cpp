@@ -100,6 +100,12 @@ TEST_F(RecordFaultsTest, AFileThatIsNoTrainingRecordIsReportedAndLeftAlone)
             onFile(scoreFile(file), c.statements);
         const QMap<QString, QByteArray> before = scoreFolder();
 
+        TTrainingRecord reader;
+        const RecordStatus read = reader.OpenTrainingRecordToRead(programDir());
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().kind, c.kind) << read.error().text.toStdString();
+        EXPECT_EQ(scoreFolder(), before);
+
         TTrainingRecord bad;
         const RecordStatus opened = bad.OpenTrainingRecord(programDir());
         ASSERT_FALSE(opened.ok());
@@ -153,6 +159,14 @@ TEST_F(RecordFaultsTest, APartlyPresentRecordIsRefusedAndNothingIsCreatedOrChang
         }
         const QMap<QString, QByteArray> before = scoreFolder();
 
+        // Reading creates nothing: a record without data is no record.
+        TTrainingRecord reader;
+        const RecordStatus read = reader.OpenTrainingRecordToRead(programDir());
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().kind, c.refusal.value_or(RecordError::Kind::Absent))
+            << read.error().text.toStdString();
+        EXPECT_EQ(scoreFolder(), before);
+
         TTrainingRecord opened;
         const RecordStatus status = opened.OpenTrainingRecord(programDir());
         if (!c.refusal) {
@@ -183,6 +197,41 @@ TEST_F(RecordFaultsTest, APartlyPresentRecordIsRefusedAndNothingIsCreatedOrChang
                 << text.toStdString() << " lacks " << named.toStdString();
         }
     }
+}
+
+TEST_F(RecordFaultsTest, ReadingAFolderWithoutARecordCreatesNothing)
+{
+    record->CloseTrainingRecord();
+    ASSERT_TRUE(QDir(programDir() + QStringLiteral("Score")).removeRecursively());
+    TTrainingRecord reader;
+    const RecordStatus read = reader.OpenTrainingRecordToRead(programDir());
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().kind, RecordError::Kind::Absent);
+    EXPECT_FALSE(QFileInfo::exists(programDir() + QStringLiteral("Score")));
+    EXPECT_FALSE(reader.ListQuestionnaireFiles().ok());
+}
+
+TEST_F(RecordFaultsTest, AReadingAccessSeesWhatOthersWriteAndWritesNothing)
+{
+    const int anna = learner();
+    TTrainingRecord reader;
+    ASSERT_TRUE(reader.OpenTrainingRecordToRead(programDir()).ok());
+    EXPECT_EQ(reader.ListLearners(LearnerOrder::NameNr)->size(), 1);
+
+    scoredLesson(QStringLiteral("Ben"), QStringLiteral("Geography.tve"), 80, 61);
+    EXPECT_EQ(reader.ListLearners(LearnerOrder::NameNr)->size(), 2);
+    EXPECT_EQ(reader.RankedResults(QStringLiteral("Geography.tve"))->size(), 1);
+
+    const QMap<QString, QByteArray> before = scoreFolder();
+    const auto added =
+        reader.FindOrAddLearner(QStringLiteral("Geography.tve"), QStringLiteral("Carl"));
+    ASSERT_FALSE(added.ok());
+    EXPECT_EQ(added.error().kind, RecordError::Kind::ReadOnly) << added.error().text.toStdString();
+    EXPECT_FALSE(reader.DeleteLearner(anna).ok());
+    EXPECT_EQ(scoreFolder(), before);
+    // The writer is not held up by the reader.
+    EXPECT_TRUE(record->DeleteLearner(anna).ok());
+    EXPECT_EQ(reader.ListLearners(LearnerOrder::NameNr)->size(), 1);
 }
 
 TEST_F(RecordFaultsTest, AReadOnlyFileIsReportedAndNotWritten)

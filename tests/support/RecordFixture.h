@@ -48,6 +48,17 @@ protected:
         return found.ok() ? found->NameNr : 0;
     }
 
+    // A finished lesson of `name` on `file` with the given score and time, scored when the score
+    // is positive.
+    int scoredLesson(const QString& name, const QString& file, int score, int zeit)
+    {
+        const int datNr = *record->StartLesson(learner(name, file));
+        // (A - F) * 100 / A with A = 100 gives the score itself.
+        EXPECT_TRUE(record->SaveLessonProgress(datNr, {100, 100 - score, zeit}).ok());
+        EXPECT_TRUE(record->FinishLesson(datNr, score > 0).ok());
+        return datNr;
+    }
+
     // A new lesson of `nameNr` with one open state for each of `indexes`, in this order.
     int lessonWithStates(int nameNr, const QList<int>& indexes)
     {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "record/RecordTableModel.h"
+#include "record/RecordTypes.h"
+#include "record/RowPages.h"
+
+class TTrainingRecord;
+
+// The lessons of one learner entry for the exercise database window, in DatNr order.
+class LessonsModel : public RecordTableModel {
+    Q_OBJECT
+
+public:
+    enum Column {
+        NameNrColumn,
+        DatumColumn,
+        ScoreColumn,
+        ZeitColumn,
+        AColumn,
+        FColumn,
+        FertigColumn,
+        Columns
+    };
+
+    // How the grid shows Datum: "ddd dd. mmm yyyy, hh:nn" and five blanks.
+    static const QString DatumFormat;
+
+    explicit LessonsModel(QObject* parent = nullptr);
+
+    // The lessons of `NameNr` (none for 0), read through `record`, which must stay open while the
+    // model is.
+    RecordStatus load(TTrainingRecord& record, int NameNr);
+    RecordStatus reload();
+    void clear();
+
+    std::optional<int> DatNrAt(int row) const;
+    int rowOf(int DatNr) const { return m_rows.indexOf(DatNr); }
+    const std::optional<RecordError>& failure() const { return m_rows.failure(); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+protected:
+    QVariant titleLook(int column, int role) const override;
+
+private:
+    TTrainingRecord* m_record = nullptr;
+    int m_NameNr = 0;
+    mutable RowPages<LessonRow> m_rows;
+};

@@ -1,0 +1,66 @@
+#include "record/RankingExport.h"
+
+#include "platform/Ansi.h"
+#include "record/RankingModel.h"
+#include "record/RecordText.h"
+
+#include <QRegularExpression>
+
+namespace RankingExport {
+
+namespace {
+
+QString field(const QString& text)
+{
+    static const QRegularExpression needsQuotes(QStringLiteral("[,\"\r\n]"));
+    if (!text.contains(needsQuotes))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QByteArray line(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& text : fields)
+        quoted << field(text);
+    return Ansi::fromUnicode(quoted.join(QLatin1Char(',')));
+}
+
+} // namespace
+
+QString ProposedFileName(const QString& boxText)
+{
+    constexpr int ExtensionLength = 4;
+    return boxText.size() < ExtensionLength ? boxText : boxText.chopped(ExtensionLength);
+}
+
+QString DatumText(const QDateTime& datum, const QLocale& locale)
+{
+    static const QRegularExpression timeZone(QStringLiteral("\\s*t+\\s*"));
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.replace(timeZone, QStringLiteral(" "));
+    return locale.toString(datum.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(datum.time(), timeFormat.trimmed());
+}
+
+LineFile::Lines Lines(const RankingModel& ranking, const QLocale& locale)
+{
+    const QStringList titles = ranking.titles();
+    LineFile::Lines lines{line({titles.value(RankingModel::RangColumn), QStringLiteral("Name"),
+                                titles.value(RankingModel::ScoreColumn), QStringLiteral("Min"),
+                                QStringLiteral("Sec"), titles.value(RankingModel::DatumColumn)})};
+    for (int row = 0; row < ranking.rowCount(); ++row) {
+        const std::optional<RankedRow> ranked = ranking.rankedRow(row);
+        if (!ranked)
+            continue;
+        lines.append(
+            line({QString::number(ranked->Rang), ranked->Name, QString::number(ranked->Score),
+                  QString::number(ranked->Min), QString::number(ranked->Sec),
+                  DatumText(RecordText::datumFromText(ranked->Datum), locale)}));
+    }
+    return lines;
+}
+
+} // namespace RankingExport

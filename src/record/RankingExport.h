@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/LineFile.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+class RankingModel;
+
+// The results table saved as comma-separated text: a header line of column titles, then one line
+// per ranked lesson, Windows-1252.
+namespace RankingExport {
+
+// The file name proposed for the questionnaire box's text: the text without its last four
+// characters (its extension), or unchanged when it is shorter than that.
+QString ProposedFileName(const QString& boxText);
+
+// The lines of the file for the ranking's grid titles: Rank, Name, % correct, Min, Sec and Date.
+// A field that holds a comma, a double quote or a line break is quoted, its quotes doubled, so
+// that it stays one field for every program that reads the file.
+LineFile::Lines Lines(const RankingModel& ranking, const QLocale& locale);
+
+// Datum as the system writes a date and time: its short date and its long time, without a time
+// zone.
+QString DatumText(const QDateTime& datum, const QLocale& locale);
+
+} // namespace RankingExport

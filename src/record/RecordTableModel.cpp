@@ -1,0 +1,71 @@
+#include "record/RecordTableModel.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QGuiApplication>
+
+RecordTableModel::RecordTableModel(int columnCount, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_columnCount(columnCount)
+{
+}
+
+void RecordTableModel::setTitles(const QStringList& titles)
+{
+    m_titles = titles;
+    emit headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
+}
+
+void RecordTableModel::setLocale(const QLocale& locale)
+{
+    m_locale = locale;
+    refreshAllRows();
+}
+
+void RecordTableModel::refreshAllRows()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, m_columnCount - 1));
+}
+
+QString RecordTableModel::dateText(const QDateTime& when, QString format) const
+{
+    const auto literal = [](QString name) -> QString {
+        if (name.endsWith(QLatin1Char('.')))
+            name.chop(1);
+        return QLatin1Char('\'') + name.replace(QLatin1Char('\''), QStringLiteral("''")) +
+               QLatin1Char('\'');
+    };
+    format.replace(QStringLiteral("ddd"),
+                   literal(m_locale.dayName(when.date().dayOfWeek(), QLocale::ShortFormat)));
+    format.replace(QStringLiteral("MMM"),
+                   literal(m_locale.monthName(when.date().month(), QLocale::ShortFormat)));
+    return m_locale.toString(when, format);
+}
+
+int RecordTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_columnCount;
+}
+
+QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return m_titles.value(section);
+    return titleLook(section, role);
+}
+
+QVariant RecordTableModel::titleLook(int, int) const
+{
+    return {};
+}
+
+QFont RecordTableModel::largerFont(bool bold)
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(font.pointSizeF() + 2);
+    font.setBold(bold);
+    return font;
+}

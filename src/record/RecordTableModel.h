@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QLocale>
+#include <QStringList>
+
+class QDateTime;
+class QFont;
+
+// What the grids over the training record share: column titles that change with the interface
+// language, the locale their dates are shown in, and no editing.
+class RecordTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    void setTitles(const QStringList& titles);
+    QStringList titles() const { return m_titles; }
+    // The language of day and month names; every shown date follows it at once.
+    void setLocale(const QLocale& locale);
+    const QLocale& locale() const { return m_locale; }
+
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // The font of figures that stand out: the grid's font, two points larger.
+    static QFont largerFont(bool bold);
+
+protected:
+    RecordTableModel(int columnCount, QObject* parent);
+    // A column title's look beyond its text (font, colour); nothing by default.
+    virtual QVariant titleLook(int column, int role) const;
+    void refreshAllRows();
+    // `when` in `format`, with the locale's short day and month names (ddd, MMM) written without
+    // the full stop some languages end them with, since the formats place their own.
+    QString dateText(const QDateTime& when, QString format) const;
+
+private:
+    int m_columnCount;
+    QStringList m_titles;
+    QLocale m_locale;
+};

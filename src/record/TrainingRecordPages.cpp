@@ -1,0 +1,114 @@
+// The keyed reads of TTrainingRecord, through which windows show tables of any size.
+
+#include "record/RecordText.h"
+#include "record/TrainingRecord.h"
+
+#include <QVariant>
+
+namespace {
+
+// Keys per statement: every statement binds exactly this many, the missing ones as a key that no
+// row has, so that one prepared statement serves every group.
+constexpr int KeysPerStatement = 100;
+constexpr int NoKey = -1;
+
+QString keyList()
+{
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), KeysPerStatement);
+    return QStringLiteral("(") + marks.join(QLatin1Char(',')) + QStringLiteral(")");
+}
+
+} // namespace
+
+RecordResult<QList<int>> TTrainingRecord::keys(const QString& sql, const QVariantList& values)
+{
+    const auto ran = run(sql, values);
+    if (!ran.ok())
+        return ran.error();
+    QSqlQuery& query = **ran;
+    QList<int> found;
+    while (query.next())
+        found.append(query.value(0).toInt());
+    query.finish();
+    return found;
+}
+
+RecordStatus TTrainingRecord::readByKey(const QString& selectWhereKeyIn, const QList<int>& keys,
+                                        const std::function<void(const QSqlQuery&)>& take)
+{
+    static const QString marks = keyList();
+    const QString sql = selectWhereKeyIn + marks;
+    for (qsizetype first = 0; first < keys.size(); first += KeysPerStatement) {
+        QVariantList values;
+        values.reserve(KeysPerStatement);
+        for (qsizetype i = first; i < first + KeysPerStatement; ++i)
+            values.append(i < keys.size() ? keys[i] : NoKey);
+        const auto ran = run(sql, values);
+        if (!ran.ok())
+            return ran.status();
+        QSqlQuery& query = **ran;
+        while (query.next())
+            take(query);
+        query.finish();
+    }
+    return {};
+}
+
+RecordResult<QList<int>> TTrainingRecord::LearnerKeys(LearnerOrder order)
+{
+    switch (order) {
+    case LearnerOrder::Name:
+        return keys(QStringLiteral("SELECT NameNr FROM Namen ORDER BY Name, NameNr"), {});
+    case LearnerOrder::Datei:
+        return keys(QStringLiteral("SELECT NameNr FROM Namen ORDER BY Datei, NameNr"), {});
+    case LearnerOrder::NameNr:
+        break;
+    }
+    return keys(QStringLiteral("SELECT NameNr FROM Namen ORDER BY NameNr"), {});
+}
+
+RecordResult<QHash<int, LearnerEntry>> TTrainingRecord::LearnersByKey(const QList<int>& NameNrs)
+{
+    QHash<int, LearnerEntry> found;
+    const RecordStatus read = readByKey(
+        QStringLiteral("SELECT NameNr, Name, Datei FROM Namen WHERE NameNr IN "), NameNrs,
+        [&](const QSqlQuery& query) {
+            const int NameNr = query.value(0).toInt();
+            found.insert(NameNr, {NameNr, query.value(1).toString(), query.value(2).toString()});
+        });
+    if (!read.ok())
+        return read.error();
+    return found;
+}
+
+RecordResult<QList<int>> TTrainingRecord::RankingKeys(const QString& Datei)
+{
+    // Best score first, the shorter time first among equal scores, then the older lesson.
+    return keys(QStringLiteral("SELECT D.DatNr FROM Namen N INNER JOIN Dat D "
+                               "ON (N.NameNr = D.NameNr) "
+                               "WHERE (N.Datei = ?) AND (D.Score > 0) "
+                               "ORDER BY D.Score DESC, D.Zeit ASC, D.DatNr ASC"),
+                {RecordText::fieldText(Datei)});
+}
+
+RecordResult<QHash<int, RankedRow>> TTrainingRecord::RankedByKey(const QList<int>& DatNrs)
+{
+    QHash<int, RankedRow> found;
+    const RecordStatus read =
+        readByKey(QStringLiteral("SELECT D.DatNr, N.Name, D.Score, D.Zeit, D.Datum FROM Dat D "
+                                 "INNER JOIN Namen N ON (N.NameNr = D.NameNr) WHERE D.DatNr IN "),
+                  DatNrs, [&](const QSqlQuery& query) {
+                      RankedRow row;
+                      row.Name = query.value(1).toString();
+                      row.Score = query.value(2).toInt();
+                      row.Zeit = query.value(3).toInt();
+                      row.Datum = query.value(4).toString();
+                      row.Min = row.Zeit / 60;
+                      row.Sec = row.Zeit % 60;
+                      found.insert(query.value(0).toInt(), row);
+                  });
+    if (!read.ok())
+        return read.error();
+    return found;
+}
