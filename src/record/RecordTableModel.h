@@ -22,6 +22,9 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // How a window's texts set one column title.
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole) override;
 
     // The font of figures that stand out: the grid's font, two points larger.
     static QFont largerFont(bool bold);

@@ -9,6 +9,7 @@
 #include "app/forms/ProgramIdentity.h"
 #include "languages/forms/WindowTexts.h"
 #include "platform/Prompter.h"
+#include "record/forms/ScoreForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,6 +77,11 @@ void TTavoForm::CreateSingleInstances()
 {
     m_infoForm = new TInfoForm(m_language, this);
     m_passwordForm = new TPasswordForm(m_language, this);
+    m_scoreForm = new TScoreForm(m_programFolder.ProgramDir(), m_language, m_prompter,
+                                 m_printerChooser, this);
+    connect(m_actions.value(Command::ResultsTable), &QAction::triggered, this,
+            &TTavoForm::RList1Click);
+    m_options.setCommandAvailable(Command::ResultsTable, true);
     qApp->installEventFilter(
         new ContextHelp([this](int context) { showHelp(context); },
                         [this](int context) { return helpForm()->topicSummary(context); }, this));
@@ -125,6 +131,11 @@ void TTavoForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (std::exchange(m_firstShow, false))
         QTimer::singleShot(10, this, &TTavoForm::Timer1Timer);
+}
+
+void TTavoForm::RList1Click()
+{
+    m_scoreForm->exec();
 }
 
 void TTavoForm::Timer1Timer()

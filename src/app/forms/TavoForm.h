@@ -6,6 +6,7 @@
 #include "app/SettingsList.h"
 #include "languages/InterfaceLanguage.h"
 #include "platform/ProgramFolder.h"
+#include "platform/forms/PrinterChooser.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -21,6 +22,7 @@ class SoundPlayer;
 class THelpForm;
 class TInfoForm;
 class TPasswordForm;
+class TScoreForm;
 
 // The main window: a frame for test windows, composers and the exercise database window, with the
 // menus and tool bar that start them, the options that govern tests and the interface language.
@@ -57,6 +59,9 @@ public:
     QString takeStartFile() { return std::exchange(m_startFile, QString()); }
 
     void PlayIfSoundOn(const QString& path) { m_options.PlayIfSoundOn(path); }
+    // The results table of the run; a test window names its questionnaire in it before showing it.
+    TScoreForm* scoreForm() const { return m_scoreForm; }
+    PrinterChooser& printerChooser() { return m_printerChooser; }
     void showHelp(int context);
     THelpForm* helpForm();
 
@@ -65,7 +70,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The windows made once for the whole run: about window, options password form, help.
+    // The windows made once for the whole run: about window, options password form, results table,
+    // help.
     void CreateSingleInstances();
     void ApplyStartUpLanguage();
     void buildMenus();
@@ -81,6 +87,7 @@ private:
     bool closeChildWindows();
 
     void Timer1Timer();
+    void RList1Click();
     void Language1Click();
     void Mogelnverhindern1Click();
 
@@ -97,6 +104,8 @@ private:
     QList<QAction*> m_childWindowActions;
     TInfoForm* m_infoForm = nullptr;
     TPasswordForm* m_passwordForm = nullptr;
+    TScoreForm* m_scoreForm = nullptr;
+    QtPrinterChooser m_printerChooser;
     std::unique_ptr<THelpForm> m_helpForm;
     QString m_startFile;
     bool m_firstShow = true;

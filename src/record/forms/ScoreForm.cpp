@@ -1,0 +1,301 @@
+#include "record/forms/ScoreForm.h"
+
+#include "app/FileProblems.h"
+#include "app/forms/ContextHelp.h"
+#include "languages/InterfaceLanguage.h"
+#include "languages/forms/WindowTexts.h"
+#include "platform/LineFile.h"
+#include "platform/Prompter.h"
+#include "platform/forms/PrinterChooser.h"
+#include "record/RankingExport.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString WindowClass = QStringLiteral("TScoreForm");
+constexpr int ResultsHelpContext = 8;
+constexpr int ToolBarHeight = 29;
+// The window shrinks by this much while it prints, since the tool bar and OK are hidden.
+constexpr int PrintingShrink = 30;
+// The controls below the grid keep these distances from the bottom edge of the client area.
+constexpr int GridBottomMargin = 102;
+constexpr int LabelTopFromBottom = 80;
+constexpr int OkTopFromBottom = 48;
+constexpr int ColumnWidths[] = {42, 295, 75, 42, 42, 150};
+
+QWidget* gap(QWidget* parent, int width)
+{
+    auto* spacer = new QWidget(parent);
+    spacer->setFixedWidth(width);
+    return spacer;
+}
+
+QToolButton* toolButton(QToolBar* bar, const char* objectName, const char* icon)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(objectName));
+    button->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon))));
+    button->setAutoRaise(true);
+    bar->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+TScoreForm::TScoreForm(QString programDir, InterfaceLanguage& language, Prompter& prompter,
+                       PrinterChooser& printers, QWidget* parent)
+    : QDialog(parent)
+    , m_programDir(std::move(programDir))
+    , m_language(language)
+    , m_prompter(prompter)
+    , m_printers(printers)
+{
+    setObjectName(WindowClass);
+    // Closed by OK or the close button only: the title bar has no close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMaximizeButtonHint);
+    setProperty(ContextHelp::PropertyName, ResultsHelpContext);
+    setSizeGripEnabled(true);
+    buildControls();
+    resize(700, 440);
+
+    m_ranking.setLocale(language.locale());
+    WindowTexts::attach(this, WindowClass, language);
+    connect(&language, &InterfaceLanguage::changed, this, [this] {
+        m_ranking.setLocale(m_language.locale());
+        applyCaption();
+    });
+    connect(m_questionnaireBox, &QComboBox::currentTextChanged, this, &TScoreForm::OpenRanking);
+}
+
+TScoreForm::~TScoreForm() = default;
+
+void TScoreForm::buildControls()
+{
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolBar->setFixedHeight(ToolBarHeight);
+    m_toolBar->setIconSize(QSize(20, 20));
+    m_toolBar->addWidget(gap(m_toolBar, 8));
+    connect(toolButton(m_toolBar, "PrintButton", "print"), &QToolButton::clicked, this,
+            &TScoreForm::PrintButtonClick);
+    m_toolBar->addWidget(gap(m_toolBar, 23));
+    connect(toolButton(m_toolBar, "ExportButton", "export"), &QToolButton::clicked, this,
+            &TScoreForm::ExportButtonClick);
+    m_toolBar->addWidget(gap(m_toolBar, 23));
+    m_questionnaireBox = new QComboBox(m_toolBar);
+    m_questionnaireBox->setObjectName(QStringLiteral("ComboBox1"));
+    m_questionnaireBox->setEditable(true);
+    m_questionnaireBox->setInsertPolicy(QComboBox::NoInsert);
+    m_questionnaireBox->setFixedWidth(197);
+    m_toolBar->addWidget(m_questionnaireBox);
+    // The close button stands at the right end however wide the window is.
+    auto* stretch = new QWidget(m_toolBar);
+    stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_toolBar->addWidget(stretch);
+    connect(toolButton(m_toolBar, "CloseButton", "close"), &QToolButton::clicked, this,
+            &QDialog::accept);
+
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_grid->setModel(&m_ranking);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
+    for (int column = 0; column < RankingModel::Columns; ++column)
+        m_grid->setColumnWidth(column, ColumnWidths[column]);
+    // Min and Sec keep their field names in every language.
+    m_ranking.setHeaderData(RankingModel::MinColumn, Qt::Horizontal, QStringLiteral("Min"));
+    m_ranking.setHeaderData(RankingModel::SecColumn, Qt::Horizontal, QStringLiteral("Sec"));
+
+    m_printLabel = new QLabel(this);
+    m_printLabel->setObjectName(QStringLiteral("Label1"));
+    QFont large = m_printLabel->font();
+    large.setPointSize(16);
+    large.setBold(true);
+    m_printLabel->setFont(large);
+
+    m_okButton = new QPushButton(QStringLiteral("&OK"), this);
+    m_okButton->setObjectName(QStringLiteral("OK"));
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TScoreForm::setQuestionnaireFile(const QString& Datei)
+{
+    m_questionnaireBox->setEditText(Datei);
+}
+
+QString TScoreForm::questionnaireFile() const
+{
+    return m_questionnaireBox->currentText();
+}
+
+void TScoreForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_record.CloseTrainingRecord();
+    const RecordStatus opened = m_record.OpenTrainingRecordToRead(m_programDir);
+    if (!questionnaireFile().isEmpty())
+        OpenRanking();
+    if (!opened.ok()) {
+        // No record yet is no fault: nobody has taken a test.
+        if (opened.error().kind != RecordError::Kind::Absent)
+            reportRecordError(opened.error());
+        return;
+    }
+    fillQuestionnaireList();
+}
+
+void TScoreForm::fillQuestionnaireList()
+{
+    const RecordResult<QStringList> files = m_record.ListQuestionnaireFiles();
+    if (!files.ok()) {
+        reportRecordError(files.error());
+        return;
+    }
+    const QString text = questionnaireFile();
+    const QSignalBlocker blocker(m_questionnaireBox);
+    m_questionnaireBox->clear();
+    m_questionnaireBox->addItems(*files);
+    m_questionnaireBox->setEditText(text);
+}
+
+void TScoreForm::OpenRanking()
+{
+    m_ranking.close();
+    const QString Datei = questionnaireFile();
+    if (Datei.isEmpty())
+        return;
+    if (m_record.isOpen()) {
+        const RecordStatus opened = m_ranking.open(m_record, Datei);
+        if (!opened.ok())
+            reportRecordError(opened.error());
+    }
+    m_captionFile = Datei;
+    applyCaption();
+}
+
+void TScoreForm::applyCaption()
+{
+    if (m_captionFile)
+        setWindowTitle(m_language.slot(4) + QStringLiteral(": ") + *m_captionFile +
+                       QStringLiteral(" - ") + Prompter::ProgramCaption());
+}
+
+void TScoreForm::reportRecordError(const RecordError& error)
+{
+    // After the window is on the screen, so that the box stands in front of it.
+    QTimer::singleShot(0, this, [this, error] {
+        m_prompter.showError(Prompter::ProgramCaption(), m_language.texts().text(QStringLiteral(
+                                                             "TScoreForm.RecordUnusable.message")) +
+                                                             error.text);
+    });
+}
+
+void TScoreForm::done(int result)
+{
+    m_ranking.close();
+    m_record.CloseTrainingRecord();
+    QDialog::done(result);
+}
+
+void TScoreForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placeControls();
+}
+
+void TScoreForm::placeControls()
+{
+    // While printing, the window shrinks without moving anything, so that it prints as it looked.
+    if (m_printing)
+        return;
+    const int h = height();
+    m_toolBar->setGeometry(0, 0, width(), ToolBarHeight);
+    m_grid->setGeometry(0, ToolBarHeight, width(), std::max(0, h - GridBottomMargin));
+    m_printLabel->move(m_printLabel->x(), h - LabelTopFromBottom);
+    m_okButton->adjustSize();
+    m_okButton->move((width() - m_okButton->width()) / 2, h - OkTopFromBottom);
+}
+
+void TScoreForm::PrintButtonClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_printers.choosePrinter(printer, this))
+        return;
+
+    m_printing = true;
+    const QRect gridBefore = m_grid->geometry();
+    m_toolBar->hide();
+    m_okButton->hide();
+    // The grid lies under the tool bar, so it moves up to the top while the bar is hidden.
+    m_grid->move(0, 0);
+    resize(width(), height() - PrintingShrink);
+    const auto restore = qScopeGuard([&] {
+        m_printLabel->clear();
+        m_grid->setGeometry(gridBefore);
+        resize(width(), height() + PrintingShrink);
+        m_toolBar->show();
+        m_okButton->show();
+        m_printing = false;
+        placeControls();
+    });
+    m_printLabel->setText(questionnaireFile());
+    m_printLabel->adjustSize();
+    m_printLabel->move((width() - m_printLabel->width()) / 2, m_printLabel->y());
+
+    if (!printImage(printer)) {
+        QString text = m_language.texts().text(QStringLiteral("TScoreForm.PrintFailed.message"));
+        if (!printer.outputFileName().isEmpty())
+            text += printer.outputFileName();
+        m_prompter.showError(Prompter::ProgramCaption(), text);
+    }
+}
+
+bool TScoreForm::printImage(QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const qreal scale = std::min(page.width() / width(), page.height() / height());
+    painter.scale(scale, scale);
+    render(&painter);
+    return painter.end();
+}
+
+void TScoreForm::ExportButtonClick()
+{
+    Prompter::FileDialog dialog;
+    dialog.fileName = RankingExport::ProposedFileName(questionnaireFile());
+    dialog.filter = QStringLiteral("Text Files (*.TXT)|*.txt|All Files|*.*");
+    dialog.defaultExtension = QStringLiteral("txt");
+    const QString path = m_prompter.saveFileName(dialog);
+    if (path.isEmpty())
+        return;
+    LineFile::Lines lines;
+    if (m_ranking.isOpen()) {
+        m_grid->setCurrentIndex(m_ranking.index(0, 0));
+        lines = RankingExport::Lines(m_ranking, QLocale::system());
+    }
+    const FileResult written = LineFile::write(path, lines);
+    if (!written.ok())
+        m_prompter.showError(
+            Prompter::ProgramCaption(),
+            FileProblems::message(QStringLiteral("TScoreForm.ExportFailed.message"), written,
+                                  m_language.texts()));
+}
