@@ -9,6 +9,7 @@
 #include "app/forms/ProgramIdentity.h"
 #include "languages/forms/WindowTexts.h"
 #include "platform/Prompter.h"
+#include "record/forms/AuswahlForm.h"
 #include "record/forms/ScoreForm.h"
 
 #include <QAction>
@@ -79,6 +80,7 @@ void TTavoForm::CreateSingleInstances()
     m_passwordForm = new TPasswordForm(m_language, this);
     m_scoreForm = new TScoreForm(m_programFolder.ProgramDir(), m_language, m_prompter,
                                  m_printerChooser, this);
+    m_auswahlForm = new TAuswahlForm(m_language, this);
     connect(m_actions.value(Command::ResultsTable), &QAction::triggered, this,
             &TTavoForm::RList1Click);
     m_options.setCommandAvailable(Command::ResultsTable, true);
@@ -131,6 +133,11 @@ void TTavoForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (std::exchange(m_firstShow, false))
         QTimer::singleShot(10, this, &TTavoForm::Timer1Timer);
+}
+
+LessonChoicePort& TTavoForm::lessonChoice()
+{
+    return *m_auswahlForm;
 }
 
 void TTavoForm::RList1Click()

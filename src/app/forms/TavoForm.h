@@ -22,7 +22,9 @@ class SoundPlayer;
 class THelpForm;
 class TInfoForm;
 class TPasswordForm;
+class TAuswahlForm;
 class TScoreForm;
+class LessonChoicePort;
 
 // The main window: a frame for test windows, composers and the exercise database window, with the
 // menus and tool bar that start them, the options that govern tests and the interface language.
@@ -61,6 +63,8 @@ public:
     void PlayIfSoundOn(const QString& path) { m_options.PlayIfSoundOn(path); }
     // The results table of the run; a test window names its questionnaire in it before showing it.
     TScoreForm* scoreForm() const { return m_scoreForm; }
+    // The lesson choice of the run, which a test window's lesson set-up asks.
+    LessonChoicePort& lessonChoice();
     PrinterChooser& printerChooser() { return m_printerChooser; }
     void showHelp(int context);
     THelpForm* helpForm();
@@ -71,7 +75,7 @@ protected:
 
 private:
     // The windows made once for the whole run: about window, options password form, results table,
-    // help.
+    // lesson choice, help.
     void CreateSingleInstances();
     void ApplyStartUpLanguage();
     void buildMenus();
@@ -105,6 +109,7 @@ private:
     TInfoForm* m_infoForm = nullptr;
     TPasswordForm* m_passwordForm = nullptr;
     TScoreForm* m_scoreForm = nullptr;
+    TAuswahlForm* m_auswahlForm = nullptr;
     QtPrinterChooser m_printerChooser;
     std::unique_ptr<THelpForm> m_helpForm;
     QString m_startFile;

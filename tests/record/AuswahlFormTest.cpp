@@ -1,0 +1,152 @@
+#include "record/forms/AuswahlForm.h"
+
+#include "ScriptedPrompter.h"
+#include "languages/InterfaceLanguage.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class AuswahlFormTest : public testing::Test {
+protected:
+    void SetUp() override { language.ApplyEnglishTexts(); }
+
+    // Shows the choice for `lessons` and, while it is open, does what the learner does.
+    LessonChoicePort::Choice choose(const QList<LessonRow>& lessons,
+                                    const std::function<void()>& learner)
+    {
+        QTimer::singleShot(0, &form, [this, learner] {
+            EXPECT_TRUE(form.isVisible());
+            learner();
+            // A learner who does nothing more leaves by Escape.
+            if (form.isVisible())
+                QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        return form.chooseLesson(lessons);
+    }
+
+    QComboBox* box() { return form.findChild<QComboBox*>(QStringLiteral("ComboBox1")); }
+    void click(const char* button) { form.findChild<QPushButton*>(QLatin1String(button))->click(); }
+    // Picks the lesson in `row` with the keyboard, as a learner would.
+    void pick(int row)
+    {
+        box()->setFocus();
+        for (int step = box()->currentIndex(); step < row; ++step)
+            QTest::keyClick(box(), Qt::Key_Down);
+    }
+
+    static LessonRow lesson(int DatNr, int F, int day)
+    {
+        LessonRow row;
+        row.DatNr = DatNr;
+        row.F = F;
+        row.Datum = QDateTime(QDate(2026, 12, day), QTime(9, 30));
+        return row;
+    }
+
+    ScriptedPrompter prompter;
+    InterfaceLanguage language{QString(), prompter};
+    TAuswahlForm form{language};
+    const QList<LessonRow> earlier{lesson(4, 3, 1), lesson(9, 1, 5), lesson(12, 2, 8)};
+};
+
+TEST_F(AuswahlFormTest, EachWayOutReturnsItsChoice)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> learner;
+        std::optional<int> lesson;
+        bool all;
+    };
+    const Case cases[] = {
+        {"a pick, then OK",
+         [this] {
+             pick(1);
+             click("OKButton");
+         },
+         9, false},
+        {"OK without a pick", [this] { click("OKButton"); }, std::nullopt, false},
+        {"a pick, then Cancel",
+         [this] {
+             pick(2);
+             click("Cancel");
+         },
+         std::nullopt, false},
+        {"a pick, then Escape", [this] { pick(0); }, std::nullopt, false},
+        {"All without a pick", [this] { click("AllButton"); }, std::nullopt, true},
+        {"a pick, then All",
+         [this] {
+             pick(0);
+             click("AllButton");
+         },
+         std::nullopt, true},
+        {"closed by its frame", [this] { form.close(); }, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LessonChoicePort::Choice choice = choose(earlier, c.learner);
+        EXPECT_EQ(choice.lesson, c.lesson);
+        EXPECT_EQ(choice.all, c.all);
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
+TEST_F(AuswahlFormTest, EachShowingOffersTheLessonsAfreshWithoutAPick)
+{
+    choose(earlier, [&] {
+        EXPECT_EQ(box()->count(), 3);
+        EXPECT_EQ(box()->currentIndex(), -1) << "the box starts without a pick";
+        pick(2);
+        EXPECT_EQ(box()->currentText(),
+                  language.locale().toString(earlier[2].Datum, QLocale::ShortFormat));
+        EXPECT_EQ(box()->model()->index(2, 0).data().toString(), QStringLiteral("2"));
+        click("OKButton");
+    });
+    const auto again = choose({earlier[0]}, [&] {
+        EXPECT_EQ(box()->count(), 1);
+        EXPECT_EQ(box()->currentIndex(), -1);
+        click("OKButton");
+    });
+    EXPECT_EQ(again.lesson, std::nullopt) << "the pick of the showing before does not count";
+
+    // A learner without an earlier repeatable lesson can only start the ordinary lesson.
+    const auto none = choose({}, [&] { click("OKButton"); });
+    EXPECT_EQ(none.lesson, std::nullopt);
+    EXPECT_FALSE(none.all);
+}
+
+TEST_F(AuswahlFormTest, TheTextsFollowTheInterfaceLanguage)
+{
+    const auto text = [&](const char* name) {
+        QObject* control = form.findChild<QObject*>(QLatin1String(name));
+        if (auto* label = qobject_cast<QLabel*>(control))
+            return label->text();
+        return qobject_cast<QPushButton*>(control)->text();
+    };
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Choice"));
+    EXPECT_EQ(text("ComboBoxLabel1"),
+              QStringLiteral("If you want to repeat only the questions, you answered \r\nwrong, "
+                             "then choose a lesson here!"));
+    EXPECT_EQ(text("FehlerLabel"), QStringLiteral("Number of mistakes"));
+    EXPECT_EQ(text("DatumLabel"), QStringLiteral("Date"));
+    EXPECT_EQ(text("AllButton"), QStringLiteral("&All"));
+    EXPECT_EQ(text("Cancel"), QStringLiteral("&Cancel"));
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Cancel"))->toolTip(),
+              QStringLiteral("Begin with new Questionnaire"));
+    language.ApplyGermanTexts();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Auswahl"));
+    EXPECT_EQ(text("AllButton"), QStringLiteral("&Alle"));
+    EXPECT_EQ(text("Cancel"), QStringLiteral("&Abbrechen"));
+    EXPECT_EQ(text("DatumLabel"), QStringLiteral("Datum"));
+}
+
+} // namespace
