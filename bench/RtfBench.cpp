@@ -1,5 +1,6 @@
 // The RTF layer on the benchmark document (about 5 MB): reading it into a QTextDocument, writing
-// it, and Qt's own QTextDocument::setHtml building the same document from HTML as the baseline.
+// it, and Qt's own QTextDocument::setHtml building the same document from HTML as the baseline;
+// and reading tables with and without merged cells.
 //
 //   rtf_bench                      runs the benchmarks
 //   rtf_bench --write-document F   writes the document to F (for bench/rtf-readers)
@@ -64,6 +65,41 @@ void WriteRtf(benchmark::State& state)
     state.SetBytesProcessed(written);
 }
 BENCHMARK(WriteRtf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Tables with cells that span columns and rows, as Word and LibreOffice write them: their rows
+// have cells with different edges, and the cells are laid out on one grid once the table is
+// complete, some moving to columns further right. Timed against the same table without spans.
+QByteArray tableRows(int rows, bool spans)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n";
+    for (int row = 0; row < rows; ++row) {
+        const QByteArray number = QByteArray::number(row);
+        if (spans && row % 2 == 0)
+            rtf += "\\trowd\\cellx4000\\clvmgf\\cellx6000\\pard\\intbl Heading " + number +
+                   "\\cell Right " + number + "\\par more text\\cell\\row\n";
+        else
+            rtf += QByteArray("\\trowd\\cellx2000\\cellx4000") + (spans ? "\\clvmrg" : "") +
+                   "\\cellx6000\\pard\\intbl A " + number + "\\cell B " + number +
+                   "\\par more text\\cell\\cell\\row\n";
+    }
+    return rtf + "}";
+}
+
+void ReadTable(benchmark::State& state)
+{
+    const QByteArray rtf = tableRows(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        QTextDocument read;
+        RtfReader::read(rtf, read);
+        benchmark::DoNotOptimize(read.characterCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ReadTable)
+    ->ArgNames({"rows", "spans"})
+    ->ArgsProduct({{500, 2000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

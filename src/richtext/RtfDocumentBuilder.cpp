@@ -187,12 +187,10 @@ void RtfDocumentBuilder::endRow(int tableDepth)
     const RtfRowDefinition& definition = rowDefinition(depth > 1);
     const int wanted = int(std::min<qsizetype>(definition.cells.size(), RtfTableRows::MaxColumns));
     if (wanted > open.table->columns())
-        RtfTableRows::appendColumns(*open.table, wanted - open.table->columns());
+        open.table->appendColumns(wanted - open.table->columns());
     if (open.row == 0)
         open.table->setFormat(RtfTableRows::tableFormat(definition));
-    RtfTableRows::applyBackgrounds(*open.table, open.row, definition);
-    open.merges.addRow(open.row, definition,
-                       int(std::min<qsizetype>(definition.cells.size(), open.table->columns())));
+    open.grid.addRow(open.row, definition, open.column + 1);
 }
 
 void RtfDocumentBuilder::finish(const QTextBlockFormat& format, const ListMembership* list)
@@ -203,7 +201,7 @@ void RtfDocumentBuilder::finish(const QTextBlockFormat& format, const ListMember
     m_pendingBreak = false;
     // Tables that the input leaves open are complete now, the innermost first.
     for (auto open = m_tables.rbegin(); open != m_tables.rend(); ++open)
-        open->merges.apply(*open->table);
+        open->grid.apply(*open->table);
 }
 
 void RtfDocumentBuilder::startTable()
@@ -237,7 +235,7 @@ void RtfDocumentBuilder::nextCell(OpenTable& open)
     open.cellEnded = false;
     if (open.column + 1 >= open.table->columns() &&
         open.table->columns() < RtfTableRows::MaxColumns)
-        RtfTableRows::appendColumns(*open.table, 1);
+        open.table->appendColumns(1);
     if (open.column + 1 < open.table->columns())
         ++open.column;
     moveToCell(open);
@@ -253,7 +251,7 @@ void RtfDocumentBuilder::moveToCell(const OpenTable& open)
 void RtfDocumentBuilder::leaveTable()
 {
     flushText();
-    m_tables.back().merges.apply(*m_tables.back().table);
+    m_tables.back().grid.apply(*m_tables.back().table);
     m_cursor.setPosition(m_tables.back().table->lastPosition() + 1);
     m_tables.pop_back();
     m_pendingBreak = false;

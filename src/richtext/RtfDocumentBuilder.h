@@ -76,7 +76,7 @@ private:
         int column = 0;
         bool rowEnded = false;
         bool cellEnded = false;
-        RtfTableRows::TableMerges merges;
+        RtfTableRows::TableGrid grid;
     };
 
     void append(QStringView text, const QTextCharFormat& format, bool hidden, int tableDepth);

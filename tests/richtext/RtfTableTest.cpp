@@ -6,8 +6,9 @@
 #include "richtext/HiddenText.h"
 #include "richtext/RtfWriter.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
+#include <QTextList>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
@@ -30,11 +31,16 @@ std::unique_ptr<QTextDocument> writtenAndReadBack(const QTextDocument& document)
     return again;
 }
 
+// The text of a cell's paragraphs, a line each. (Qt's plain text of a selection that starts
+// with a list item starts with an empty line.)
 QString cellText(const QTextTableCell& cell)
 {
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selection().toPlainText();
+    QStringList lines;
+    const int end = cell.lastCursorPosition().position();
+    for (QTextBlock block = cell.firstCursorPosition().block();
+         block.isValid() && block.position() <= end; block = block.next())
+        lines.append(block.text());
+    return lines.join('\n');
 }
 
 } // namespace
@@ -120,6 +126,115 @@ TEST(RtfTables, MergedCellsBecomeSpansAndKeepTheirText)
         EXPECT_EQ(table->cellAt(0, 0).format().background().color(), QColor(Qt::yellow));
         EXPECT_EQ(table->cellAt(2, 2).row(), 1) << "covered by the 2x2 cell";
     }
+}
+
+// Word and LibreOffice write a cell that spans columns as one cell whose edges lie further apart
+// than those of the cells above and below it; the columns are where any row has an edge.
+TEST(RtfTables, CellsTakeTheColumnsTheirEdgesCover)
+{
+    struct Cell {
+        int row;
+        int column;
+        int rowSpan;
+        int columnSpan;
+        const char* text;
+    };
+    const struct {
+        const char* name;
+        QByteArray rtf;
+        int rows;
+        int columns;
+        QList<qreal> widths; // in pixels; none to leave them unchecked
+        QList<Cell> cells;
+    } tables[] = {
+        {"cell-edges.rtf",
+         Fixtures::bytes("richtext/cell-edges.rtf"),
+         5,
+         3,
+         {100, 170, 130},
+         {
+             {0, 0, 1, 2, "Heading"},
+             {0, 2, 2, 1, "Sea\nsalt"},
+             {1, 0, 1, 1, "Danube"},
+             {1, 1, 1, 1, "2,850 km"},
+             {2, 0, 1, 1, "Rhine"},
+             {2, 1, 2, 2, "Block"},
+             {3, 0, 1, 1, "Elbe"},
+             {4, 0, 1, 1, "Short row"},
+             {4, 1, 1, 1, ""},
+             {4, 2, 1, 1, ""},
+         }},
+        {"libreoffice-notes-and-tables.rtf",
+         Fixtures::bytes("richtext/libreoffice-notes-and-tables.rtf"),
+         3,
+         5,
+         {},
+         {
+             {0, 0, 1, 2, "River and length"},
+             {0, 2, 2, 1, "Sea"},
+             {1, 0, 1, 1, "Danube"},
+             {1, 1, 1, 1, "2,850 km"},
+             {2, 0, 1, 1, "Rhine"},
+         }},
+        {"a row that starts further right (\\trleft)",
+         rtfDocument("\\deff0{\\fonttbl{\\f0 Arial;}}"
+                     "\\trowd\\cellx1500\\cellx3000\\intbl A\\cell B\\cell\\row"
+                     "\\trowd\\trleft1500\\cellx3000\\intbl C\\cell\\row"),
+         2,
+         2,
+         {100, 100},
+         {
+             {0, 0, 1, 1, "A"},
+             {0, 1, 1, 1, "B"},
+             {1, 0, 1, 1, ""},
+             {1, 1, 1, 1, "C"},
+         }},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.name);
+        const auto document = readRtf(t.rtf);
+        const auto again = writtenAndReadBack(*document);
+        for (const QTextDocument* read : {document.get(), again.get()}) {
+            const QTextTable* table = firstTable(*read);
+            ASSERT_TRUE(table);
+            EXPECT_EQ(table->rows(), t.rows);
+            EXPECT_EQ(table->columns(), t.columns);
+            if (!t.widths.isEmpty()) {
+                QList<qreal> widths;
+                for (const QTextLength& width : table->format().columnWidthConstraints())
+                    widths.append(width.rawValue());
+                EXPECT_EQ(widths, t.widths);
+            }
+            for (const Cell& c : t.cells) {
+                SCOPED_TRACE(c.text);
+                const QTextTableCell cell = table->cellAt(c.row, c.column);
+                EXPECT_EQ(cell.row(), c.row);
+                EXPECT_EQ(cell.column(), c.column);
+                EXPECT_EQ(cell.rowSpan(), c.rowSpan);
+                EXPECT_EQ(cell.columnSpan(), c.columnSpan);
+                EXPECT_EQ(cellText(cell), c.text);
+            }
+        }
+    }
+}
+
+// A cell that the grid puts further right than its place in its row keeps its paragraphs as they
+// were: their formats and their list.
+TEST(RtfTables, ACellMovedToItsColumnKeepsItsParagraphs)
+{
+    const auto document = readFixture("cell-edges.rtf");
+    const QTextTable* table = firstTable(*document);
+    ASSERT_TRUE(table);
+    const QTextTableCell sea = table->cellAt(0, 2);
+    const QTextBlock first = sea.firstCursorPosition().block();
+    const QTextBlock second = sea.lastCursorPosition().block();
+    ASSERT_EQ(first.text(), "Sea");
+    ASSERT_EQ(second.text(), "salt");
+    EXPECT_EQ(first.blockFormat().alignment(), Qt::AlignHCenter);
+    ASSERT_TRUE(first.textList());
+    EXPECT_EQ(first.textList(), second.textList());
+    EXPECT_EQ(first.textList()->itemNumber(first), 0);
+    EXPECT_EQ(cellText(table->cellAt(0, 1)), "Heading") << "covered by the heading";
 }
 
 TEST(RtfTables, TableWiderThanAPageKeepsItsColumnRatios)
