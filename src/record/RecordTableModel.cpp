@@ -57,6 +57,19 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
     return titleLook(section, role);
 }
 
+bool RecordTableModel::setHeaderData(int section, Qt::Orientation orientation,
+                                     const QVariant& value, int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columnCount ||
+        (role != Qt::EditRole && role != Qt::DisplayRole))
+        return false;
+    if (m_titles.size() < m_columnCount)
+        m_titles.resize(m_columnCount);
+    m_titles[section] = value.toString();
+    emit headerDataChanged(Qt::Horizontal, section, section);
+    return true;
+}
+
 QVariant RecordTableModel::titleLook(int, int) const
 {
     return {};

@@ -22,6 +22,9 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // One column's title, as a window's text rows give them column by column.
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole) override;
 
     // The font of figures that stand out: the grid's font, two points larger.
     static QFont largerFont(bool bold);
