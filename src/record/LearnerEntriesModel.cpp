@@ -65,12 +65,15 @@ QVariant LearnerEntriesModel::data(const QModelIndex& index, int role) const
 
 void LearnerEntriesModel::sort(int column, Qt::SortOrder)
 {
-    if (!m_record)
-        return;
-    const LearnerOrder order = column == NameColumn    ? LearnerOrder::Name
-                               : column == DateiColumn ? LearnerOrder::Datei
-                                                       : LearnerOrder::NameNr;
-    load(*m_record, order);
+    if (m_record)
+        load(*m_record, orderOf(column));
+}
+
+LearnerOrder LearnerEntriesModel::orderOf(int column)
+{
+    return column == NameColumn    ? LearnerOrder::Name
+           : column == DateiColumn ? LearnerOrder::Datei
+                                   : LearnerOrder::NameNr;
 }
 
 QVariant LearnerEntriesModel::titleLook(int column, int role) const

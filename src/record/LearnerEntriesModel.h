@@ -32,6 +32,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // Sorting is always ascending by the column's field.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    static LearnerOrder orderOf(int column);
 
 protected:
     QVariant titleLook(int column, int role) const override;

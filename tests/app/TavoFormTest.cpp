@@ -8,6 +8,7 @@
 #include "app/forms/InfoForm.h"
 #include "app/forms/PasswordForm.h"
 #include "languages/forms/WindowTexts.h"
+#include "record/forms/ScDataForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -507,6 +508,29 @@ TEST_F(TavoFormTest, TestsReadTheOptionsWhenTheyNeedThem)
     EXPECT_EQ(player.played, (QStringList{folder.filePath(QStringLiteral("No.wav")),
                                           folder.filePath(QStringLiteral("grossartig.wav"))}))
         << "in German, and nothing once Sound is off";
+}
+
+// Each use of Memory, by the menu or the tool bar, opens another exercise database window.
+TEST_F(TavoFormTest, MemoryOpensANewExerciseDatabaseWindowEachTime)
+{
+    const auto form = start();
+    QAction* memory = form->action(Command::Memory);
+    ASSERT_TRUE(memory->isEnabled());
+    memory->trigger();
+    form->findChild<QToolButton*>(QStringLiteral("ToolButton7"))->click();
+
+    const QList<QMdiSubWindow*> children = form->mdiArea()->subWindowList();
+    ASSERT_EQ(children.size(), 2);
+    for (QMdiSubWindow* child : children) {
+        EXPECT_NE(qobject_cast<TScDataForm*>(child->widget()), nullptr);
+        EXPECT_EQ(child->windowTitle(), QStringLiteral("Memory: trainig record"));
+    }
+    EXPECT_EQ(form->mdiArea()->activeSubWindow(), children.last());
+    EXPECT_TRUE(prompter.prompts().isEmpty());
+
+    children.first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form->mdiArea()->subWindowList(), QList<QMdiSubWindow*>{children.last()});
 }
 
 TEST_F(TavoFormTest, TheStartFileIsTakenOnce)

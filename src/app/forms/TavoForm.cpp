@@ -52,6 +52,7 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     buildToolBar();
     restorePlacement();
     m_options.loadFromSettings();
+    m_options.setCommandAvailable(Command::Memory, true);
     m_language.setLanguageFileName(QFileInfo(m_settings.line(SettingsList::Language)).fileName());
 
     connect(&m_options, &OptionsController::changed, this, &TTavoForm::refreshOptions);

@@ -3,6 +3,7 @@
 #include "app/forms/InfoForm.h"
 #include "app/forms/LazyIcon.h"
 #include "app/forms/TavoForm.h"
+#include "record/forms/ScDataForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -86,8 +87,12 @@ void TTavoForm::buildMenus()
     preventCheating->setIcon(optionIcon(QStringLiteral("cheating")));
     connect(preventCheating, &QAction::triggered, this, &TTavoForm::Mogelnverhindern1Click);
     options->addSeparator();
-    addCommand(options, Command::Memory, "Uebungsdaten", 9)
-        ->setIcon(commandIcon(QStringLiteral("memory")));
+    QAction* memory =
+        addCommand(options, Command::Memory, "Uebungsdaten", TScDataForm::HelpContext);
+    memory->setIcon(commandIcon(QStringLiteral("memory")));
+    connect(memory, &QAction::triggered, this, [this] {
+        TScDataForm::open(*m_mdiArea, m_programFolder.ProgramDir(), m_language, m_prompter);
+    });
     options->addSeparator();
     auto* languages = new QActionGroup(this);
     const std::pair<Command, const char*> languageItems[] = {

@@ -70,7 +70,10 @@ void apply(QWidget* window, const QString& windowClass, const InterfaceLanguage&
                                                  : window->findChild<QObject*>(text.control);
         if (!target)
             continue;
-        if (text.property == QLatin1String("caption"))
+        // The window's own caption is its title also inside an MDI frame, which shows it.
+        if (text.property == QLatin1String("caption") && target == window)
+            window->setWindowTitle(text.text);
+        else if (text.property == QLatin1String("caption"))
             setCaption(target, text.text);
         else if (text.property == QLatin1String("hint"))
             setHint(target, text.text);
