@@ -9,6 +9,7 @@
 #include "record/LessonsModel.h"
 #include "record/RecordDeletion.h"
 #include "record/forms/CentredCheckDelegate.h"
+#include "record/forms/GridColumns.h"
 #include "record/forms/RecordNavigator.h"
 
 #include <QCloseEvent>
@@ -136,8 +137,8 @@ TScDataForm::TScDataForm(const QString& programDir, InterfaceLanguage& language,
     const auto applyLanguage = [this] {
         m_learners->setLocale(m_language.locale());
         m_lessons->setLocale(m_language.locale());
-        widenToFit(m_learnerGrid, false);
-        widenToFit(m_lessonGrid, true);
+        GridColumns::widenToFit(m_learnerGrid, false);
+        GridColumns::widenToFit(m_lessonGrid, true);
         showReadProblem();
     };
     applyLanguage();
@@ -184,18 +185,6 @@ QTableView* TScDataForm::makeGrid(const char* name, QAbstractItemModel* model,
     return grid;
 }
 
-void TScDataForm::widenToFit(QTableView* grid, bool contents)
-{
-    const QHeaderView* titles = grid->horizontalHeader();
-    const QAbstractItemView* view = grid;
-    for (int column = 0; column < titles->count(); ++column) {
-        const int needed = std::max(titles->sectionSizeHint(column),
-                                    contents ? view->sizeHintForColumn(column) : 0);
-        if (grid->columnWidth(column) < needed)
-            grid->setColumnWidth(column, needed);
-    }
-}
-
 void TScDataForm::selectLearnerRow(int row)
 {
     if (row >= 0 && m_learnerGrid->currentIndex().row() != row) {
@@ -217,7 +206,7 @@ void TScDataForm::showLessons(const Place& lesson)
     } else {
         m_lessons->clear();
     }
-    widenToFit(m_lessonGrid, true);
+    GridColumns::widenToFit(m_lessonGrid, true);
     const int row = rowFor(
         lesson.key, lesson.row, [this](int DatNr) { return m_lessons->rowOf(DatNr); },
         m_lessons->rowCount());

@@ -53,9 +53,6 @@ private:
     };
 
     QTableView* makeGrid(const char* name, QAbstractItemModel* model, const QList<int>& widths);
-    // Widens the columns whose title (or, with `contents`, a value shown) would be cut; the widths
-    // the user chose are kept otherwise. Names are cut rather: they may be 50 characters long.
-    static void widenToFit(QTableView* grid, bool contents);
     // Selects the learner entry in `row` (none for -1) and shows its lessons from the first.
     void selectLearnerRow(int row);
     // The lessons of the selected learner entry, with `lesson` selected.

@@ -8,6 +8,7 @@
 #include "platform/Prompter.h"
 #include "platform/forms/PrinterChooser.h"
 #include "record/RankingExport.h"
+#include "record/forms/GridColumns.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -68,12 +69,13 @@ TScoreForm::TScoreForm(QString programDir, InterfaceLanguage& language, Prompter
     setProperty(ContextHelp::PropertyName, ResultsHelpContext);
     setSizeGripEnabled(true);
     buildControls();
-    resize(700, 440);
+    resize(720, 440);
 
     m_ranking.setLocale(language.locale());
     WindowTexts::attach(this, WindowClass, language);
     connect(&language, &InterfaceLanguage::changed, this, [this] {
         m_ranking.setLocale(m_language.locale());
+        GridColumns::widenToFit(m_grid, true);
         applyCaption();
     });
     connect(m_questionnaireBox, &QComboBox::currentTextChanged, this, &TScoreForm::OpenRanking);
@@ -184,6 +186,7 @@ void TScoreForm::OpenRanking()
         const RecordStatus opened = m_ranking.open(m_record, Datei);
         if (!opened.ok())
             reportRecordError(opened.error());
+        GridColumns::widenToFit(m_grid, true);
     }
     m_captionFile = Datei;
     applyCaption();
