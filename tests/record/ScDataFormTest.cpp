@@ -374,6 +374,8 @@ TEST_F(ScDataFormTest, ARecordWithoutEntriesOrOneThatCannotBeUsedShowsEmptyGrids
         c.prepare(programDir + QStringLiteral("Score/"));
         ScriptedPrompter casePrompter;
         TScDataForm* form = TScDataForm::open(area, programDir, language, casePrompter);
+        EXPECT_TRUE(casePrompter.messageTexts().isEmpty()) << "the window shows first";
+        QCoreApplication::processEvents();
 
         EXPECT_EQ(shown(form), QStringLiteral(" | "));
         EXPECT_EQ(usable(form, 1), QStringLiteral("-----"));

@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -153,8 +154,8 @@ TScDataForm::TScDataForm(const QString& programDir, InterfaceLanguage& language,
     }
     if (opened.ok())
         selectLearnerRow(0);
-    else
-        reportFailure(opened, {});
+    else // once the window is on the screen, so that the box stands in front of it
+        QTimer::singleShot(0, this, [this, opened] { reportFailure(opened, {}); });
 }
 
 TScDataForm::~TScDataForm() = default;
