@@ -34,7 +34,7 @@ QPushButton* button(QWidget* parent, const char* objectName, int x)
 {
     auto* made = new QPushButton(parent);
     made->setObjectName(QLatin1String(objectName));
-    made->setGeometry(x, 128, 75, 25);
+    made->setGeometry(x, 130, 75, 25);
     return made;
 }
 
@@ -61,13 +61,14 @@ void TAuswahlForm::buildControls()
     fifteenPixels.setPixelSize(15);
     explanation->setFont(fifteenPixels);
     explanation->setWordWrap(true);
-    explanation->setGeometry(12, 6, 316, 44);
+    explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    explanation->setGeometry(10, 4, 320, 56);
 
     QLabel* mistakes = boldLabel(this, "FehlerLabel");
-    mistakes->setGeometry(34, 56, 136, 18);
+    mistakes->setGeometry(34, 62, 136, 18);
     QLabel* date = boldLabel(this, "DatumLabel");
     date->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    date->setGeometry(170, 56, 136, 18);
+    date->setGeometry(170, 62, 136, 18);
 
     // The list shows each lesson's mistakes and date; the closed box shows the date of the pick.
     m_lessons = new QStandardItemModel(0, 2, this);
@@ -83,7 +84,7 @@ void TAuswahlForm::buildControls()
     m_lessonBox->setView(list);
     list->setColumnWidth(MistakesColumn, 120);
     list->horizontalHeader()->setStretchLastSection(true);
-    m_lessonBox->setGeometry(34, 76, 272, 24);
+    m_lessonBox->setGeometry(34, 82, 272, 24);
     connect(m_lessonBox, &QComboBox::activated, this, [this](int row) {
         m_pick = m_lessons->item(row, DatumColumn)->data(DatNrRole).toInt();
     });
