@@ -9,6 +9,7 @@
 #include "app/forms/PasswordForm.h"
 #include "languages/forms/WindowTexts.h"
 #include "record/forms/ScDataForm.h"
+#include "record/forms/ScoreForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -531,6 +532,34 @@ TEST_F(TavoFormTest, MemoryOpensANewExerciseDatabaseWindowEachTime)
     children.first()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(form->mdiArea()->subWindowList(), QList<QMdiSubWindow*>{children.last()});
+}
+
+TEST_F(TavoFormTest, ResultsTableShowsTheOneResultsWindowModallyWithItsText)
+{
+    const auto form = start();
+    TScoreForm* results = form->scoreForm();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(form->action(Command::ResultsTable)->isEnabled());
+    results->setQuestionnaireFile(QStringLiteral("Geography.tve"));
+    for (QObject* trigger :
+         {static_cast<QObject*>(form->action(Command::ResultsTable)),
+          static_cast<QObject*>(form->findChild<QToolButton*>(QStringLiteral("ToolButton5")))}) {
+        bool shownModally = false;
+        QTimer::singleShot(0, results, [&] {
+            shownModally = results->isVisible() && QApplication::activeModalWidget() == results;
+            results->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+        });
+        if (auto* action = qobject_cast<QAction*>(trigger))
+            action->trigger();
+        else
+            qobject_cast<QToolButton*>(trigger)->click();
+        EXPECT_TRUE(shownModally);
+        EXPECT_FALSE(results->isVisible());
+        EXPECT_EQ(results->questionnaireFile(), QStringLiteral("Geography.tve"))
+            << "the box keeps its text between showings";
+    }
+    EXPECT_EQ(form->findChildren<TScoreForm*>().size(), 1);
+    EXPECT_TRUE(prompter.prompts().isEmpty()) << "no record yet is no fault";
 }
 
 TEST_F(TavoFormTest, TheStartFileIsTakenOnce)
