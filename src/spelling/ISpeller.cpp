@@ -1,0 +1,152 @@
+#include "spelling/ISpeller.h"
+
+#include <QDeadlineTimer>
+
+namespace {
+
+// One answer line of the protocol: "& word count offset: s1, s2", "? word count offset: g1",
+// "# word offset"; "*", "+ root" and "-" for a word that is right.
+SpellAnswer parseAnswer(const QByteArray& line, const DictionaryEncoding& encoding)
+{
+    if (line.isEmpty())
+        return {};
+    switch (line.at(0)) {
+    case '&':
+    case '?': {
+        SpellAnswer answer{srUnknownInputWord, {}};
+        const qsizetype colon = line.indexOf(':');
+        if (colon >= 0) {
+            const QList<QByteArray> parts = line.mid(colon + 1).split(',');
+            for (const QByteArray& part : parts) {
+                const QString suggestion = encoding.decode(part.trimmed());
+                if (!suggestion.isEmpty())
+                    answer.suggestions.append(suggestion);
+            }
+        }
+        return answer;
+    }
+    case '#':
+        return {srUnknownInputWord, {}};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+TISpeller::TISpeller(const Command& command) : m_command(command), m_encoding(command.charset)
+{
+    if (!m_encoding.isValid()) {
+        fail(SpellFailure::EngineNotStarted, command.program);
+        return;
+    }
+    QStringList arguments{QStringLiteral("-a")};
+    if (!command.userDictionary.isEmpty())
+        arguments << QStringLiteral("-p") << command.userDictionary;
+    arguments << command.arguments;
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.start(command.program, arguments);
+    if (!m_process.waitForStarted(command.timeoutMs)) {
+        fail(SpellFailure::EngineNotStarted, command.program);
+        return;
+    }
+    // The program greets with its version line; one that cannot open its dictionary says why on
+    // its error channel and ends instead.
+    const std::optional<QByteArray> banner = readLine();
+    if (!banner || !banner->startsWith("@(#)")) {
+        fail(SpellFailure::EngineNotStarted, command.program);
+        stop(SpellFailure::EngineNotStarted);
+        return;
+    }
+    send("!");
+}
+
+TISpeller::~TISpeller()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(1000))
+            m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+}
+
+std::optional<QByteArray> TISpeller::readLine()
+{
+    const QDeadlineTimer deadline(m_command.timeoutMs);
+    while (!m_process.canReadLine()) {
+        if (m_process.state() == QProcess::NotRunning) {
+            stop(SpellFailure::EngineStopped);
+            return std::nullopt;
+        }
+        if (!m_process.waitForReadyRead(int(deadline.remainingTime())) &&
+            !m_process.canReadLine()) {
+            stop(m_process.state() == QProcess::NotRunning ? SpellFailure::EngineStopped
+                                                           : SpellFailure::EngineTimedOut);
+            return std::nullopt;
+        }
+    }
+    QByteArray line = m_process.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+bool TISpeller::send(const QByteArray& line)
+{
+    if (m_process.state() != QProcess::Running) {
+        stop(SpellFailure::EngineStopped);
+        return false;
+    }
+    m_process.write(line + '\n');
+    return true;
+}
+
+void TISpeller::stop(SpellFailure failure)
+{
+    if (this->failure() == SpellFailure::None)
+        fail(failure, m_command.program);
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+}
+
+SpellAnswer TISpeller::check(const QString& word)
+{
+    if (failure() != SpellFailure::None)
+        return {};
+    if (word.size() > MaxWordLength)
+        return {srUnknownInputWord, {}};
+    const auto bytes = m_encoding.encode(word);
+    // A line break would end the word early and leave answers for the next one unread.
+    if (!bytes || bytes->contains('\n') || bytes->contains('\r'))
+        return {srUnknownInputWord, {}};
+    // "^" keeps a word that begins like a command from being taken for one.
+    if (!send('^' + *bytes))
+        return {};
+    // The program may split the word at characters of its own and answer each part; the answers
+    // end with an empty line, and the first rejection counts.
+    SpellAnswer verdict;
+    for (;;) {
+        const std::optional<QByteArray> line = readLine();
+        if (!line)
+            return {};
+        if (line->isEmpty())
+            return verdict;
+        const SpellAnswer answer = parseAnswer(*line, m_encoding);
+        if (verdict.result == srNoErrors)
+            verdict = answer;
+    }
+}
+
+bool TISpeller::addWord(const QString& word)
+{
+    if (failure() != SpellFailure::None)
+        return false;
+    const auto bytes = m_encoding.encode(word);
+    if (!bytes || bytes->contains('\n') || bytes->contains('\r'))
+        return false;
+    // "*" takes the word into the personal dictionary, "#" writes that dictionary to its file.
+    return send('*' + *bytes) && send("#");
+}

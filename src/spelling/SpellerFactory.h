@@ -1,0 +1,12 @@
+#pragma once
+
+#include "spelling/AbstractSpeller.h"
+#include "spelling/SpellLanguage.h"
+
+#include <memory>
+
+// Starts the engine for one entry of the language list, with the user's word list of that
+// language in `userDictionaryFolder`. The engine may have failed at once (see failure()).
+std::unique_ptr<TAbstractSpeller>
+createSpeller(const TSpellListObj& language, const QString& userDictionaryFolder,
+              const QString& ispellProgram = QStringLiteral("ispell"));
