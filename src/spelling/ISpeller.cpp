@@ -17,9 +17,13 @@ SpellAnswer parseAnswer(const QByteArray& line, const DictionaryEncoding& encodi
         const qsizetype colon = line.indexOf(':');
         if (colon >= 0) {
             const QList<QByteArray> parts = line.mid(colon + 1).split(',');
+            const QByteArray word = line.mid(2).split(' ').value(0);
             for (const QByteArray& part : parts) {
-                const QString suggestion = encoding.decode(part.trimmed());
-                if (!suggestion.isEmpty())
+                // "+" joins the parts of a run-together compound; joined, it may be the word
+                // itself, which is no suggestion.
+                const QString suggestion = encoding.decode(part.trimmed()).remove(QLatin1Char('+'));
+                if (!suggestion.isEmpty() && suggestion != encoding.decode(word) &&
+                    !answer.suggestions.contains(suggestion))
                     answer.suggestions.append(suggestion);
             }
         }

@@ -38,6 +38,8 @@ TEST_P(InstalledEngine, JudgesWordsAndSuggests)
     const SpellAnswer answer = speller->check(QString::fromUtf8(c.word));
     EXPECT_EQ(speller->failure(), SpellFailure::None);
     EXPECT_EQ(answer.result, c.correct ? srNoErrors : srUnknownInputWord);
+    EXPECT_FALSE(answer.suggestions.contains(QString::fromUtf8(c.word)));
+    EXPECT_EQ(answer.suggestions.filter(QStringLiteral("+")), QStringList());
     if (c.suggestion) {
         EXPECT_TRUE(answer.suggestions.contains(QString::fromUtf8(c.suggestion)))
             << answer.suggestions.join(QLatin1Char(',')).toStdString();
@@ -58,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WordCase{"ngerman", sptISpell, "Straße", true, nullptr},
                     WordCase{"ngerman", sptISpell, "Mädchen", true, nullptr},
                     WordCase{"ngerman", sptISpell, "Mädchenn", false, "Mädchen"},
-                    WordCase{"ngerman", sptISpell, "Hauz", false, "Haus"}));
+                    WordCase{"ngerman", sptISpell, "Hauz", false, "Haus"},
+                    WordCase{"ngerman", sptISpell, "Strasse", false, "Straße"}));
 
 class BothEngines : public testing::TestWithParam<TSpellListObj> {
 protected:
