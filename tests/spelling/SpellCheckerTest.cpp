@@ -82,7 +82,7 @@ protected:
 TEST_F(CheckerTest, CorrectsAPlainTextControlAsOneUndoStep)
 {
     QPlainTextEdit edit;
-    edit.setPlainText(QStringLiteral("Teh cat sat on teh mat and teh hat."));
+    edit.setPlainText(QStringLiteral("Teh cat sat on teh mat and teh hat. Jumpd."));
     QSignalSpy finished(&checker, &TSpellChecker::OnFinished);
     QSignalSpy changes(&checker, &TSpellChecker::OnChangeText);
     checker.SpellCheckControl(&edit);
@@ -99,14 +99,22 @@ TEST_F(CheckerTest, CorrectsAPlainTextControlAsOneUndoStep)
     click("ChangeButton");
     choose(QStringLiteral("the"));
     click("ChangeAllButton");
+    // The keys are with the suggestions: a Down and Enter change to the second one.
+    auto* variantsList = dialog().findChild<QListWidget*>(QStringLiteral("Variants"));
+    ASSERT_EQ(dialog().focusWidget(), variantsList);
+    const QString second = variants().value(1);
+    ASSERT_FALSE(second.isEmpty());
+    QTest::keyClick(variantsList, Qt::Key_Down);
+    QTest::keyClick(variantsList, Qt::Key_Return);
 
     EXPECT_FALSE(dialog().isVisible());
-    EXPECT_EQ(edit.toPlainText(), QStringLiteral("The cat sat on the mat and the hat."));
+    EXPECT_EQ(edit.toPlainText(),
+              QStringLiteral("The cat sat on the mat and the hat. ") + second + QLatin1Char('.'));
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.count(), 3);
     EXPECT_EQ(prompter.messageTexts(), QStringList{QStringLiteral("Spell check is completed!")});
     edit.undo();
-    EXPECT_EQ(edit.toPlainText(), QStringLiteral("Teh cat sat on teh mat and teh hat."));
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("Teh cat sat on teh mat and teh hat. Jumpd."));
 }
 
 TEST_F(CheckerTest, CancelKeepsWhatWasCorrectedAndShowsNoMessage)

@@ -108,6 +108,8 @@ void TSpellerDialog2::ask(const Question& question)
     m_add->setEnabled(!question.repeated);
     showContext();
     setAsking(true);
+    // The keys go to the suggestions first: arrows choose, Enter changes.
+    m_variants->setFocus();
 }
 
 void TSpellerDialog2::showContext()
