@@ -50,6 +50,9 @@ public:
 
     // The verdict on `word`, or srNoErrors with failure() set when the engine cannot answer.
     virtual SpellAnswer check(const QString& word) = 0;
+    // Words that will be asked about soon: an engine behind a pipe asks for all of them at once
+    // rather than waiting for each answer in turn.
+    virtual void prepare(const QStringList& words) { Q_UNUSED(words); }
     // Puts `word` into the user dictionary, for this run and the next ones.
     virtual bool addWord(const QString& word) = 0;
 

@@ -116,26 +116,26 @@ void TISpeller::stop(SpellFailure failure)
     }
 }
 
-SpellAnswer TISpeller::check(const QString& word)
+std::optional<QByteArray> TISpeller::sendable(const QString& word) const
 {
-    if (failure() != SpellFailure::None)
-        return {};
     if (word.size() > MaxWordLength)
-        return {srUnknownInputWord, {}};
+        return std::nullopt;
     const auto bytes = m_encoding.encode(word);
     // A line break would end the word early and leave answers for the next one unread.
     if (!bytes || bytes->contains('\n') || bytes->contains('\r'))
-        return {srUnknownInputWord, {}};
-    // "^" keeps a word that begins like a command from being taken for one.
-    if (!send('^' + *bytes))
-        return {};
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<SpellAnswer> TISpeller::readVerdict()
+{
     // The program may split the word at characters of its own and answer each part; the answers
     // end with an empty line, and the first rejection counts.
     SpellAnswer verdict;
     for (;;) {
         const std::optional<QByteArray> line = readLine();
         if (!line)
-            return {};
+            return std::nullopt;
         if (line->isEmpty())
             return verdict;
         const SpellAnswer answer = parseAnswer(*line, m_encoding);
@@ -144,12 +144,51 @@ SpellAnswer TISpeller::check(const QString& word)
     }
 }
 
+SpellAnswer TISpeller::check(const QString& word)
+{
+    if (failure() != SpellFailure::None)
+        return {};
+    if (const auto prepared = m_prepared.constFind(word); prepared != m_prepared.constEnd())
+        return *prepared;
+    const auto bytes = sendable(word);
+    if (!bytes)
+        return {srUnknownInputWord, {}};
+    // "^" keeps a word that begins like a command from being taken for one.
+    if (!send('^' + *bytes))
+        return {};
+    return readVerdict().value_or(SpellAnswer{});
+}
+
+void TISpeller::prepare(const QStringList& words)
+{
+    if (failure() != SpellFailure::None)
+        return;
+    // The answers of an earlier batch are not needed any more.
+    m_prepared.clear();
+    QStringList sent;
+    for (const QString& word : words) {
+        const auto bytes = sendable(word);
+        if (!bytes || sent.contains(word))
+            continue;
+        if (!send('^' + *bytes))
+            return;
+        sent.append(word);
+    }
+    for (const QString& word : std::as_const(sent)) {
+        const std::optional<SpellAnswer> verdict = readVerdict();
+        if (!verdict)
+            return;
+        m_prepared.insert(word, *verdict);
+    }
+}
+
 bool TISpeller::addWord(const QString& word)
 {
     if (failure() != SpellFailure::None)
         return false;
-    const auto bytes = m_encoding.encode(word);
-    if (!bytes || bytes->contains('\n') || bytes->contains('\r'))
+    m_prepared.remove(word);
+    const auto bytes = sendable(word);
+    if (!bytes)
         return false;
     // "*" takes the word into the personal dictionary, "#" writes that dictionary to its file.
     return send('*' + *bytes) && send("#");

@@ -4,6 +4,7 @@
 #include "spelling/DictionaryEncoding.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QProcess>
 #include <QStringList>
 
@@ -27,16 +28,22 @@ public:
     ~TISpeller() override;
 
     SpellAnswer check(const QString& word) override;
+    void prepare(const QStringList& words) override;
     bool addWord(const QString& word) override;
 
 private:
     // The next line of the program's output without its line end, or nothing when the program
     // ended or did not answer in time (then the engine has failed).
     std::optional<QByteArray> readLine();
+    // The encoded word as it can be sent, or nothing when it cannot.
+    std::optional<QByteArray> sendable(const QString& word) const;
+    // Reads the answers to one word sent, up to the empty line that ends them.
+    std::optional<SpellAnswer> readVerdict();
     bool send(const QByteArray& line);
     void stop(SpellFailure failure);
 
     Command m_command;
     DictionaryEncoding m_encoding;
     QProcess m_process;
+    QHash<QString, SpellAnswer> m_prepared;
 };

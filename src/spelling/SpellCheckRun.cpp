@@ -98,7 +98,7 @@ std::optional<Misspelling> SpellCheckRun::next()
         remember(found.position, found.length);
         if (passes(word))
             continue;
-        SpellAnswer answer = m_speller.check(word);
+        SpellAnswer answer = answerFor(word, found.position);
         if (failure() != SpellFailure::None)
             return std::nullopt;
         if (answer.result == srNoErrors)
@@ -114,6 +114,39 @@ std::optional<Misspelling> SpellCheckRun::next()
     }
 }
 
+SpellAnswer SpellCheckRun::answerFor(const QString& word, int position)
+{
+    if (const auto known = m_answers.constFind(word); known != m_answers.constEnd())
+        return *known;
+    if (position >= m_preparedUpTo)
+        prepareFrom(position);
+    const SpellAnswer answer = m_speller.check(word);
+    if (failure() == SpellFailure::None)
+        m_answers.insert(word, answer);
+    return answer;
+}
+
+void SpellCheckRun::prepareFrom(int position)
+{
+    constexpr int batch = 500;
+    QStringList ahead;
+    QSet<QString> seen;
+    int at = position;
+    while (ahead.size() < batch) {
+        const WordScanner::Word found = scanner().next(at, m_end);
+        if (found.position < 0)
+            break;
+        at = found.position + found.length;
+        const QString word = m_text.mid(found.position, found.length);
+        if (!passes(word) && !m_answers.contains(word) && !seen.contains(word)) {
+            seen.insert(word);
+            ahead.append(word);
+        }
+    }
+    m_preparedUpTo = at;
+    m_speller.prepare(ahead);
+}
+
 void SpellCheckRun::replace(int position, int length, const QString& text)
 {
     m_scanner.reset();
@@ -122,6 +155,8 @@ void SpellCheckRun::replace(int position, int length, const QString& text)
     // Corrections inside the range move its end with them.
     if (position < m_end)
         m_end = std::max(position, m_end + int(text.size()) - length);
+    if (position < m_preparedUpTo)
+        m_preparedUpTo = std::max(position, m_preparedUpTo + int(text.size()) - length);
 }
 
 void SpellCheckRun::remember(int position, int length)

@@ -77,6 +77,10 @@ private:
     void replace(int position, int length, const QString& text);
     void remember(int position, int length);
     const WordScanner& scanner();
+    // The engine's answer, asked once per word and check.
+    SpellAnswer answerFor(const QString& word, int position);
+    // Tells the engine the words ahead of `position` that it will be asked about.
+    void prepareFrom(int position);
 
     QString m_text;
     // Made again after each change of the text.
@@ -89,5 +93,7 @@ private:
     WordScanner::Word m_previous;
     QHash<QString, QString> m_changeAll;
     QSet<QString> m_skipAll;
+    QHash<QString, SpellAnswer> m_answers;
+    int m_preparedUpTo = 0;
     QList<TextEdit> m_edits;
 };
