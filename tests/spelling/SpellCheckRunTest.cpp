@@ -1,9 +1,12 @@
 #include "spelling/SpellCheckRun.h"
 
+#include "Fixtures.h"
 #include "InstalledDictionaries.h"
 #include "spelling/DocumentEdits.h"
+#include "spelling/ISpeller.h"
 #include "spelling/SpellerFactory.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -378,6 +381,26 @@ TEST(ContextShown, IsTheWordsParagraphAndEditsReplaceIt)
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->word, QStringLiteral("wrdo"));
     EXPECT_EQ(run.text(), QStringLiteral("First line.\nA new wrdo here.\nLast."));
+}
+
+// An ispell that ends while it is being asked about the words ahead: the run ends with the
+// failure, and nothing of the text is changed.
+TEST(FailingEngine, StoppingWhileAskedAheadEndsTheRun)
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("ispell"));
+    Fixtures::writeFile(program, "#!/bin/sh\necho '@(#) International Ispell'\nread mode\n"
+                                 "read first\necho '& wrods 1 0: words'\necho\nread second\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    TISpeller::Command command;
+    command.program = program;
+    command.charset = QStringLiteral("UTF-8");
+    command.timeoutMs = 2000;
+    TISpeller speller(command);
+    SpellCheckRun run(QStringLiteral("wrods and more wrods here"), 0, 0, speller, {sptISpell});
+    EXPECT_FALSE(run.next().has_value());
+    EXPECT_EQ(run.failure(), SpellFailure::EngineStopped);
+    EXPECT_TRUE(run.edits().isEmpty());
 }
 
 TEST(FailingEngine, EndsTheRunWithTheFailure)
