@@ -5,6 +5,11 @@
 
 #include <QDir>
 
+QString userDictionaryFolder(const QString& programDir)
+{
+    return QDir(programDir).filePath(QStringLiteral("Spelling/"));
+}
+
 std::unique_ptr<TAbstractSpeller> createSpeller(const TSpellListObj& language,
                                                 const QString& userDictionaryFolder,
                                                 const QString& ispellProgram)

@@ -27,7 +27,6 @@ protected:
     void SetUp() override
     {
         texts.applyBuiltIn(TextTable::Column::English);
-        checker.CustomDict = userFolder.path();
         checker.FinishMessage = QStringLiteral("Spell check is completed!");
         checker.Caption = QStringLiteral("Language %s");
         use(QStringLiteral("en_US"), sptMSOffice);
@@ -75,7 +74,7 @@ protected:
     QTemporaryDir userFolder;
     InterfaceTexts texts;
     ScriptedPrompter prompter;
-    TSpellChecker checker{texts, prompter};
+    TSpellChecker checker{texts, prompter, userFolder.path()};
     TSpellListObj language;
 };
 
@@ -159,8 +158,7 @@ TEST_F(CheckerTest, SkipAddAndDeleteARepeatedWord)
     EXPECT_TRUE(prompter.messageTexts().isEmpty());
 
     // The added word is known to a checker started afresh; the skipped one is not.
-    TSpellChecker restarted(texts, prompter);
-    restarted.CustomDict = userFolder.path();
+    TSpellChecker restarted(texts, prompter, userFolder.path());
     restarted.setLanguage(&language);
     restarted.ShowFinishMessage = false;
     QPlainTextEdit again;
@@ -350,7 +348,7 @@ TEST(LanguageComboBox, MirrorsTheOneChoiceAndDrivesTheChecker)
          InstalledDictionaries::language(QStringLiteral("ngerman"), sptISpell)});
     TSpellLanguageComboBox editorBox(choice);
     TSpellLanguageComboBox zoomBox(choice);
-    TSpellChecker checker(texts, prompter);
+    TSpellChecker checker(texts, prompter, QStringLiteral("/nonexistent"));
     zoomBox.drive(checker);
     ASSERT_EQ(editorBox.count(), 2);
     EXPECT_EQ(editorBox.itemText(1), QStringLiteral("German (Germany)"));
@@ -371,7 +369,7 @@ TEST(LanguageComboBox, EmptyListDisablesBoxAndChecker)
     ScriptedPrompter prompter;
     SpellLanguageChoice choice({});
     TSpellLanguageComboBox box(choice);
-    TSpellChecker checker(texts, prompter);
+    TSpellChecker checker(texts, prompter, QStringLiteral("/nonexistent"));
     box.drive(checker);
     EXPECT_FALSE(box.isEnabled());
     EXPECT_FALSE(checker.isEnabled());

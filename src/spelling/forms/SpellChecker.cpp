@@ -10,8 +10,10 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-TSpellChecker::TSpellChecker(const InterfaceTexts& texts, Prompter& prompter, QObject* parent)
+TSpellChecker::TSpellChecker(const InterfaceTexts& texts, Prompter& prompter,
+                             const QString& programDir, QObject* parent)
     : QObject(parent)
+    , CustomDict(userDictionaryFolder(programDir))
     , m_texts(texts)
     , m_prompter(prompter)
 {

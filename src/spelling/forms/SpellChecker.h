@@ -25,7 +25,10 @@ class TSpellChecker : public QObject {
     Q_OBJECT
 
 public:
-    TSpellChecker(const InterfaceTexts& texts, Prompter& prompter, QObject* parent = nullptr);
+    // The user's word lists are kept in the program folder `programDir` unless CustomDict names
+    // another folder.
+    TSpellChecker(const InterfaceTexts& texts, Prompter& prompter, const QString& programDir,
+                  QObject* parent = nullptr);
     ~TSpellChecker() override;
 
     // The entry of the language list to check in; none disables the checker.

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     layout->addLayout(row);
     layout->addWidget(text);
 
-    TSpellChecker checker(texts, prompter);
+    TSpellChecker checker(texts, prompter, userFolder);
     checker.CustomDict = userFolder;
     checker.Caption = german ? QStringLiteral("Sprache %s") : QStringLiteral("Language %s");
     checker.FinishMessage = german ? QStringLiteral("Rechtschreibeprüfung ist beendet!")
