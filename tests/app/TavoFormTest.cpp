@@ -10,6 +10,7 @@
 #include "languages/forms/WindowTexts.h"
 #include "record/forms/ScDataForm.h"
 #include "record/forms/ScoreForm.h"
+#include "spelling/SpellLanguageChoice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -432,6 +433,54 @@ TEST_F(TavoFormTest, ClosingSavesOptionsAndPlacement)
     EXPECT_FALSE(form->action(Command::Sound)->isChecked());
     EXPECT_EQ(form->timeLimitSpinEdit()->value(), 20);
 }
+
+struct SpellSettingsCase {
+    const char* name;
+    const char* line8;
+    const char* line22;
+    const char* chosenName;
+    const char* chosenType;
+};
+
+void PrintTo(const SpellSettingsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SpellSettings : public TavoFormTest, public testing::WithParamInterface<SpellSettingsCase> {};
+
+// With the dictionaries scripts/install-deps installs: German (Germany) is there for both kinds.
+TEST_P(SpellSettings, RestoredAtShowAndWrittenAtClosing)
+{
+    const SpellSettingsCase& c = GetParam();
+    writeSettings({{SettingsList::SpellLanguage, QString::fromLatin1(c.line8)},
+                   {SettingsList::SpellerType, QString::fromLatin1(c.line22)}});
+    auto form = start();
+    const SpellLanguageChoice& choice = form->spellLanguages();
+    ASSERT_NE(choice.current(), nullptr);
+    // No name stored: the first entry, whichever dictionaries the machine has.
+    const QString name =
+        c.chosenName ? QString::fromLatin1(c.chosenName) : choice.languages().first().name;
+    const QString type = c.chosenType ? QString::fromLatin1(c.chosenType)
+                                      : spellerTypeName(choice.languages().first().type);
+    EXPECT_EQ(choice.savedName(), name);
+    EXPECT_EQ(choice.savedType(), type);
+    form->close();
+    const SettingsList saved = savedSettings();
+    EXPECT_EQ(saved.line(SettingsList::SpellLanguage), name);
+    EXPECT_EQ(saved.line(SettingsList::SpellerType), type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InstalledDictionaries, SpellSettings,
+    testing::Values(SpellSettingsCase{"NameAndType", "German (Germany)", "sptISpell",
+                                      "German (Germany)", "sptISpell"},
+                    SpellSettingsCase{"OfficeKindFirst", "German (Germany)", "sptMSOffice",
+                                      "German (Germany)", "sptMSOffice"},
+                    SpellSettingsCase{"UnknownTypeKeepsTheLastOfTheName", "German (Germany)",
+                                      "sptOther", "German (Germany)", "sptISpell"},
+                    SpellSettingsCase{"EmptyKeepsTheFirst", "", "", "English (United States)",
+                                      "sptMSOffice"}));
 
 // A child window that records its closing, and may refuse it.
 class ChildWindow : public QWidget {

@@ -11,6 +11,7 @@
 #include "platform/Prompter.h"
 #include "record/forms/AuswahlForm.h"
 #include "record/forms/ScoreForm.h"
+#include "spelling/SpellLanguageChoice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +49,8 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
 
     const FileResult settingsRead = m_settings.Load(programFolder.filePath(SettingsFileName));
+    m_spellLanguages = std::make_unique<SpellLanguageChoice>(buildSpellLanguageList(
+        SpellDictionarySources::installed(programFolder.ProgramDir()), loLocalized));
     buildMenus();
     buildToolBar();
     restorePlacement();
@@ -132,8 +135,11 @@ void TTavoForm::restorePlacement()
 void TTavoForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (std::exchange(m_firstShow, false))
+    if (std::exchange(m_firstShow, false)) {
+        m_spellLanguages->restore(m_settings.line(SettingsList::SpellLanguage),
+                                  m_settings.line(SettingsList::SpellerType));
         QTimer::singleShot(10, this, &TTavoForm::Timer1Timer);
+    }
 }
 
 LessonChoicePort& TTavoForm::lessonChoice()
@@ -231,6 +237,8 @@ void TTavoForm::closeEvent(QCloseEvent* event)
     placement.bounds = geometry();
     placement.writeTo(m_settings);
     m_options.writeToSettings();
+    m_settings.setLine(SettingsList::SpellLanguage, m_spellLanguages->savedName());
+    m_settings.setLine(SettingsList::SpellerType, m_spellLanguages->savedType());
     // Saving at close never stops the program from closing: a file that cannot be written keeps
     // its old content, and one that could not be read at start is not written at all.
     m_settings.Save(m_programFolder.filePath(SettingsFileName));

@@ -25,6 +25,7 @@ class TPasswordForm;
 class TAuswahlForm;
 class TScoreForm;
 class LessonChoicePort;
+class SpellLanguageChoice;
 
 // The main window: a frame for test windows, composers and the exercise database window, with the
 // menus and tool bar that start them, the options that govern tests and the interface language.
@@ -66,6 +67,9 @@ public:
     // The lesson choice of the run, which a test window's lesson set-up asks.
     LessonChoicePort& lessonChoice();
     PrinterChooser& printerChooser() { return m_printerChooser; }
+    // The spell-check languages of the run and the one chosen, which every language chooser
+    // shows; restored from settings lines 8 and 22 at the first show and written back at closing.
+    SpellLanguageChoice& spellLanguages() { return *m_spellLanguages; }
     void showHelp(int context);
     THelpForm* helpForm();
 
@@ -112,6 +116,7 @@ private:
     TAuswahlForm* m_auswahlForm = nullptr;
     QtPrinterChooser m_printerChooser;
     std::unique_ptr<THelpForm> m_helpForm;
+    std::unique_ptr<SpellLanguageChoice> m_spellLanguages;
     QString m_startFile;
     bool m_firstShow = true;
 };

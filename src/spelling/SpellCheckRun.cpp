@@ -1,0 +1,246 @@
+#include "spelling/SpellCheckRun.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool isRomanNumeral(const QString& word)
+{
+    static const QRegularExpression roman(
+        QStringLiteral("^M{0,4}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})$"));
+    const bool oneCase = word == word.toUpper() || word == word.toLower();
+    return oneCase && roman.match(word.toUpper()).hasMatch();
+}
+
+bool onlySpaces(QStringView between)
+{
+    for (const QChar c : between) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QChar::Nbsp)
+            return false;
+    }
+    return true;
+}
+
+bool isParagraphEnd(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator ||
+           c == QChar::LineSeparator;
+}
+
+} // namespace
+
+SpellCheckRun::SpellCheckRun(const QString& text, int selectionStart, int selectionEnd,
+                             TAbstractSpeller& speller, const Settings& settings)
+    : m_text(text)
+    , m_speller(speller)
+    , m_settings(settings)
+{
+    const int size = int(m_text.size());
+    selectionStart = std::clamp(selectionStart, 0, size);
+    m_end = selectionEnd > selectionStart ? std::min(selectionEnd, size) : size;
+    m_position = scanner().wordStart(selectionStart);
+}
+
+const WordScanner& SpellCheckRun::scanner()
+{
+    if (!m_scanner)
+        m_scanner.emplace(m_text, m_settings.type, m_settings.htmlSupport);
+    return *m_scanner;
+}
+
+bool SpellCheckRun::passes(const QString& word) const
+{
+    const TSpellOptions options = m_settings.options;
+    const bool hasDigit =
+        std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+    const bool hasLetter =
+        std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+    if (!hasLetter)
+        return true;
+    if (hasDigit && options.testFlag(spoIgnoreMixedDigits))
+        return true;
+    if (options.testFlag(spoIgnoreAllCaps) && word == word.toUpper() && word != word.toLower())
+        return true;
+    if (options.testFlag(spoIgnoreRomanNumerals) && isRomanNumeral(word))
+        return true;
+    return m_skipAll.contains(word);
+}
+
+std::optional<Misspelling> SpellCheckRun::next()
+{
+    m_current.reset();
+    if (failure() != SpellFailure::None)
+        return std::nullopt;
+    for (;;) {
+        const WordScanner::Word found = scanner().next(m_position, m_end);
+        if (found.position < 0)
+            return std::nullopt;
+        const QString word = m_text.mid(found.position, found.length);
+        m_position = found.position + found.length;
+
+        if (const auto always = m_changeAll.constFind(word); always != m_changeAll.constEnd()) {
+            replace(found.position, found.length, *always);
+            m_position = found.position + int(always->size());
+            remember(found.position, int(always->size()));
+            continue;
+        }
+        const bool repeated =
+            m_settings.options.testFlag(spoFindRepeatWord) && m_previous.position >= 0 &&
+            onlySpaces(QStringView(m_text).mid(m_previous.position + m_previous.length,
+                                               found.position - m_previous.position -
+                                                   m_previous.length)) &&
+            m_text.mid(m_previous.position, m_previous.length).compare(word, Qt::CaseInsensitive) ==
+                0;
+        if (repeated) {
+            m_current = Misspelling{found.position, found.length, word, srRepeatWord, {}};
+            return m_current;
+        }
+        remember(found.position, found.length);
+        if (passes(word))
+            continue;
+        SpellAnswer answer = answerFor(word, found.position);
+        if (failure() != SpellFailure::None)
+            return std::nullopt;
+        if (answer.result == srNoErrors)
+            continue;
+        if (answer.result == srReturningChangeAlways && !answer.suggestions.isEmpty()) {
+            replace(found.position, found.length, answer.suggestions.first());
+            m_position = found.position + int(answer.suggestions.first().size());
+            continue;
+        }
+        m_current =
+            Misspelling{found.position, found.length, word, answer.result, answer.suggestions};
+        return m_current;
+    }
+}
+
+SpellAnswer SpellCheckRun::answerFor(const QString& word, int position)
+{
+    if (const auto known = m_answers.constFind(word); known != m_answers.constEnd())
+        return *known;
+    if (position >= m_preparedUpTo)
+        prepareFrom(position);
+    const SpellAnswer answer = m_speller.check(word);
+    if (failure() == SpellFailure::None)
+        m_answers.insert(word, answer);
+    return answer;
+}
+
+void SpellCheckRun::prepareFrom(int position)
+{
+    constexpr int batch = 500;
+    QStringList ahead;
+    QSet<QString> seen;
+    int at = position;
+    while (ahead.size() < batch) {
+        const WordScanner::Word found = scanner().next(at, m_end);
+        if (found.position < 0)
+            break;
+        at = found.position + found.length;
+        const QString word = m_text.mid(found.position, found.length);
+        if (!passes(word) && !m_answers.contains(word) && !seen.contains(word)) {
+            seen.insert(word);
+            ahead.append(word);
+        }
+    }
+    m_preparedUpTo = at;
+    m_speller.prepare(ahead);
+}
+
+void SpellCheckRun::replace(int position, int length, const QString& text)
+{
+    m_scanner.reset();
+    m_text.replace(position, length, text);
+    m_edits.append({position, length, text});
+    // Corrections inside the range move its end with them.
+    if (position < m_end)
+        m_end = std::max(position, m_end + int(text.size()) - length);
+    if (position < m_preparedUpTo)
+        m_preparedUpTo = std::max(position, m_preparedUpTo + int(text.size()) - length);
+}
+
+void SpellCheckRun::remember(int position, int length)
+{
+    m_previous = {position, length};
+}
+
+void SpellCheckRun::change(const QString& replacement)
+{
+    if (!m_current)
+        return;
+    replace(m_current->position, m_current->length, replacement);
+    m_position = m_current->position + int(replacement.size());
+    remember(m_current->position, int(replacement.size()));
+    m_current.reset();
+}
+
+void SpellCheckRun::changeAll(const QString& replacement)
+{
+    if (!m_current)
+        return;
+    m_changeAll.insert(m_current->word, replacement);
+    change(replacement);
+}
+
+void SpellCheckRun::skip()
+{
+    if (m_current)
+        remember(m_current->position, m_current->length);
+    m_current.reset();
+}
+
+void SpellCheckRun::skipAll()
+{
+    if (m_current)
+        m_skipAll.insert(m_current->word);
+    skip();
+}
+
+bool SpellCheckRun::add()
+{
+    if (!m_current)
+        return false;
+    const bool stored = m_speller.addWord(m_current->word);
+    // Passed for the rest of this check even when the engine could not take it.
+    m_skipAll.insert(m_current->word);
+    skip();
+    return stored;
+}
+
+void SpellCheckRun::deleteRepeat()
+{
+    if (!m_current)
+        return;
+    const int from = m_previous.position + m_previous.length;
+    replace(from, m_current->position + m_current->length - from, QString());
+    m_position = from;
+    m_current.reset();
+}
+
+SpellCheckRun::Context SpellCheckRun::context() const
+{
+    if (!m_current)
+        return {};
+    constexpr int reach = 120;
+    int start = m_current->position;
+    const int lowest = std::max(0, start - reach);
+    while (start > lowest && !isParagraphEnd(m_text.at(start - 1)))
+        --start;
+    int end = m_current->position + m_current->length;
+    const int highest = std::min(int(m_text.size()), end + reach);
+    while (end < highest && !isParagraphEnd(m_text.at(end)))
+        ++end;
+    return {start, end - start};
+}
+
+void SpellCheckRun::replaceContext(const QString& text)
+{
+    if (!m_current)
+        return;
+    const Context shown = context();
+    replace(shown.position, shown.length, text);
+    // The edited text is checked again: the user may have typed a new mistake.
+    m_position = shown.position;
+    m_previous = {};
+    m_current.reset();
+}
