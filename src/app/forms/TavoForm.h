@@ -25,6 +25,7 @@ class TPasswordForm;
 class TAuswahlForm;
 class TScoreForm;
 class LessonChoicePort;
+class MainTestWindowHost;
 
 // The main window: a frame for test windows, composers and the exercise database window, with the
 // menus and tool bar that start them, the options that govern tests and the interface language.
@@ -112,6 +113,7 @@ private:
     TAuswahlForm* m_auswahlForm = nullptr;
     QtPrinterChooser m_printerChooser;
     std::unique_ptr<THelpForm> m_helpForm;
+    std::unique_ptr<MainTestWindowHost> m_testHost;
     QString m_startFile;
     bool m_firstShow = true;
 };
