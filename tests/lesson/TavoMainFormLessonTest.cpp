@@ -56,6 +56,9 @@ TEST_F(TavoMainFormLessonTest, AFullLessonWithMouseKeyboardAndTypedAnswers)
     QStringList asked;
     while (form && form->session() && !form->session()->engine()->ended()) {
         asked.append(shownQuestion());
+        // Marks of the question before are gone.
+        for (int answer = 0; answer < 4; ++answer)
+            EXPECT_EQ(answerButton(answer)->text(), QString(u'&') + QChar(u'A' + answer));
         switch (current()) {
         case 0:
             ASSERT_TRUE(child<QPushButton>(form, "BitBtn5")->isEnabled());
@@ -66,6 +69,8 @@ TEST_F(TavoMainFormLessonTest, AFullLessonWithMouseKeyboardAndTypedAnswers)
             EXPECT_FALSE(answerButton(3)->isEnabled());
             QTest::mouseClick(answerButton(1), Qt::LeftButton);
             EXPECT_EQ(answerButton(1)->text(), "X");
+            EXPECT_EQ(answerButton(1)->palette().color(QPalette::Active, QPalette::ButtonText),
+                      QColor(Qt::red));
             // A marked button does not answer again.
             QTest::mouseClick(answerButton(1), Qt::LeftButton);
             QTest::mouseClick(answerButton(0), Qt::LeftButton);
@@ -123,8 +128,10 @@ TEST_F(TavoMainFormLessonTest, ClosingHalfWayKeepsTheLessonForTheNextWindow)
     form->session()->engine()->Tick();
     form->session()->engine()->Tick();
     EXPECT_EQ(child<QLabel>(form, "tSecLabel")->text(), "2");
-    form->parentWidget()->close();
+    // The exit button closes the window with its frame.
+    child<QToolButton>(form, "ToolButton6")->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 
     const LessonRow kept = lessonOf(QStringLiteral("Anna"));
     EXPECT_FALSE(kept.fertig);

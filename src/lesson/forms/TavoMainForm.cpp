@@ -122,7 +122,7 @@ void TTavoMainForm::buildToolBar()
     ToolButton5->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     ToolBar1->addWidget(ToolButton5);
     connect(button("ToolButton6", QStyle::SP_DialogCloseButton), &QToolButton::clicked, this,
-            &QWidget::close);
+            [this] { frameWindow()->close(); });
 }
 
 void TTavoMainForm::buildQuestionArea()
@@ -206,12 +206,14 @@ void TTavoMainForm::buildStatusArea()
     label(Panel1, "Min", {449, 27});
     tSecLabel = label(Panel1, "tSecLabel", {484, 27});
     label(Panel1, "Sec", {508, 27});
+    // Right-aligned up to the unit beside them: minutes run to three digits, seconds to two.
     for (QLabel* number : {tminLabel, tSecLabel}) {
         number->setFont(boldFont);
         setTextColour(number, Qt::darkGreen);
         number->setAlignment(Qt::AlignRight);
-        number->setFixedWidth(14);
     }
+    tminLabel->setFixedWidth(16);
+    tSecLabel->setFixedWidth(22);
 
     LimitLabel = label(Panel1, "LimitLabel", {540, 39});
     LimValueLabel = label(Panel1, "LimValueLabel", {540, 52});

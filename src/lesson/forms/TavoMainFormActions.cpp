@@ -233,22 +233,18 @@ void TTavoMainForm::runClock(bool running)
 void TTavoMainForm::markAnswer(int answer, Mark mark)
 {
     QPushButton* button = m_answerButtons[answer];
-    QPalette palette = button->palette();
-    switch (mark) {
-    case Mark::Normal:
+    if (mark == Mark::Normal) {
         button->setText(m_buttonCaptions[answer]);
-        palette.setColor(QPalette::ButtonText, QPalette().color(QPalette::ButtonText));
-        break;
-    case Mark::Correct:
-        button->setText(QStringLiteral("OK"));
-        palette.setColor(QPalette::ButtonText, Qt::darkGreen);
-        break;
-    case Mark::Wrong:
-        button->setText(QStringLiteral("X"));
-        palette.setColor(QPalette::ButtonText, Qt::red);
-        break;
+        button->setPalette(palette());
+        return;
     }
-    button->setPalette(palette);
+    const bool correct = mark == Mark::Correct;
+    button->setText(correct ? QStringLiteral("OK") : QStringLiteral("X"));
+    // Only the enabled look: a disabled button keeps its grey.
+    QPalette marked = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        marked.setColor(group, QPalette::ButtonText, correct ? Qt::darkGreen : Qt::red);
+    button->setPalette(marked);
 }
 
 void TTavoMainForm::selectTypedAnswer()
