@@ -79,6 +79,15 @@ TEST_F(TavoMainFormTest, ShowsItsTextsBeforeATestStarts)
         {"BitBtn5", "Some words, which can be requested as hint."},
         {"ProgressBar1", "Time elapsed"},
     };
+    // Nothing to skip or to limit yet: greyed, the colour of an enabled control put aside.
+    auto* skip = child<QPushButton>(form, "SkipButton");
+    EXPECT_FALSE(skip->isEnabled());
+    EXPECT_EQ(skip->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::blue));
+    EXPECT_NE(skip->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::blue));
+    auto* limit = child<QLabel>(form, "LimValueLabel");
+    EXPECT_FALSE(limit->isEnabled());
+    EXPECT_NE(limit->palette().color(QPalette::Disabled, QPalette::WindowText),
+              QColor(Qt::darkBlue));
     for (const auto& h : hints)
         EXPECT_EQ(child<QWidget>(form, QLatin1String(h.control))->toolTip(), QLatin1String(h.hint))
             << h.control;
