@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -101,11 +103,16 @@ TEST_F(TavoMainFormContentTest, TheFontLineAndTitleMarksChooseTheDisplaysInTheSp
         QString answer;   // the answer "b" as shown
         int questionSize; // 0: the normal size
         int typedSize;
+        bool questionRightToLeft = false;
+        bool answersRightToLeft = false;
     } cases[] = {
         {"MS Sans Serif", "-Greek", "a", "b", 0, 0},
         {"Symbol", "-Greek", "a", "\u03B2", 0, 16},
         {"Symbol", "--Greek", "\u03B1", "\u03B2", 16, 16},
         {"Symbol", "Greek", "\u03B1", "b", 16, 0},
+        {"HebrewTH", "-Hebrew", "a", "b", 0, 16, false, true},
+        {"HebrewTH", "Hebrew", "a", "b", 16, 0, true, false},
+        {"Courier New", "--Own", "a", "b", 16, 16},
     };
     int normalSize = 0;
     for (const auto& c : cases) {
@@ -128,6 +135,18 @@ TEST_F(TavoMainFormContentTest, TheFontLineAndTitleMarksChooseTheDisplaysInTheSp
             << name << c.title.constData();
         EXPECT_EQ(child<QLineEdit>(form, "AntwortEdit")->font().pointSize(),
                   c.typedSize ? c.typedSize : normalSize)
+            << name << c.title.constData();
+        const auto direction = [](bool rightToLeft) {
+            return rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+        };
+        EXPECT_EQ(display("FMemo")->document()->firstBlock().textDirection(),
+                  direction(c.questionRightToLeft))
+            << name << c.title.constData();
+        EXPECT_EQ(display("Memo1")->document()->firstBlock().textDirection(),
+                  direction(c.answersRightToLeft))
+            << name << c.title.constData();
+        EXPECT_EQ(child<QLineEdit>(form, "AntwortEdit")->layoutDirection(),
+                  direction(c.answersRightToLeft))
             << name << c.title.constData();
     }
 }

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBlockFormat>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
@@ -66,6 +68,15 @@ void SlotDisplay::showPlainText(const QString& text)
     auto* document = new QTextDocument(m_display);
     document->setDefaultFont(m_textFont);
     LinkDetection::setPlainTextWithLinks(*document, text);
+    if (m_rightToLeft) {
+        QTextCursor all(document);
+        all.select(QTextCursor::Document);
+        // As the platform's right-to-left reading does: the alignment stays as it was.
+        QTextBlockFormat direction;
+        direction.setLayoutDirection(Qt::RightToLeft);
+        direction.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        all.mergeBlockFormat(direction);
+    }
     m_display->setDocument(document);
 }
 

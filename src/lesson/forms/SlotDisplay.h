@@ -27,6 +27,9 @@ public:
     // The font of the slot's text; file content keeps its own fonts.
     void setTextFont(const QFont& font);
     const QFont& textFont() const { return m_textFont; }
+    // The slot's text reads from right to left (the Hebrew font); file content keeps its own
+    // direction.
+    void setRightToLeft(bool rightToLeft) { m_rightToLeft = rightToLeft; }
 
     // Shows the slot's text (a plain text, the text with links marked, the document of a rich
     // text file) and its page in the HTML view; the zoom button opens `zoomTarget`. Pictures of
@@ -49,5 +52,6 @@ private:
     QTextBrowser* m_htmlView;
     QToolButton* m_zoom;
     QFont m_textFont;
+    bool m_rightToLeft = false;
     QString m_zoomTarget;
 };

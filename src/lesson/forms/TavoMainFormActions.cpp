@@ -159,6 +159,12 @@ void TTavoMainForm::showQuestionnaire(const QuestionnaireHeading& heading)
     }
     if (!heading.fontName.isEmpty() && heading.questionInFont)
         m_slots[0]->setTextFont(withFamily(m_slots[0]->textFont(), family, 16));
+    m_slots[0]->setRightToLeft(heading.rightToLeft && heading.questionInFont);
+    for (int answer = 1; answer <= 4; ++answer)
+        m_slots[answer]->setRightToLeft(heading.rightToLeft && heading.answersInFont);
+    AntwortEdit->setLayoutDirection(heading.rightToLeft && heading.answersInFont ? Qt::RightToLeft
+                                                                                 : Qt::LeftToRight);
+    AntwortEdit->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
     m_questionSymbolSet = heading.questionInSymbolFont();
     m_answersSymbolSet = heading.answersInSymbolFont();
 
