@@ -144,6 +144,29 @@ TEST_F(TavoMainFormLessonTest, ClosingHalfWayKeepsTheLessonForTheNextWindow)
     EXPECT_EQ(form->session()->engine()->progress().solved, 0);
 }
 
+// Another questionnaire opened in a window that runs a test leaves that test as closing does; a
+// cancelled open dialog leaves it running.
+TEST_F(TavoMainFormLessonTest, OpeningAnotherQuestionnaireLeavesTheRunningTest)
+{
+    form = openTest(writeQuestionnaire(questionnaireOf({France, Italy})));
+    for (int second = 0; second < 3; ++second)
+        form->session()->engine()->Tick();
+    child<QToolButton>(form, "ToolButton1")->click();
+    ASSERT_NE(form->session(), nullptr);
+    EXPECT_FALSE(form->session()->engine()->ended());
+
+    host.scriptedPrompter.thenChooseFile(
+        writeQuestionnaire(questionnaireOf({Spain}), QStringLiteral("Spain.tve")));
+    host.scriptedPrompter.thenInput(QStringLiteral("Anna"));
+    child<QToolButton>(form, "ToolButton1")->click();
+    ASSERT_NE(form->session(), nullptr);
+    EXPECT_EQ(form->windowTitle(), "Spain.tve - Anna - Tavo");
+
+    const LessonRow left = lessonOf(QStringLiteral("Anna"));
+    EXPECT_FALSE(left.fertig);
+    EXPECT_EQ(left.Zeit, 3);
+}
+
 // With a one-minute limit the test ends at the sixtieth second, also while a box is open: the
 // engine's hint box, or the results table the window opened itself. The window closes only once
 // the box is gone.
