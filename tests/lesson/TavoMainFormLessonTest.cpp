@@ -167,6 +167,27 @@ TEST_F(TavoMainFormLessonTest, OpeningAnotherQuestionnaireLeavesTheRunningTest)
     EXPECT_EQ(left.Zeit, 3);
 }
 
+// A file that is no questionnaire, opened in a window that ran a test, is reported and leaves the
+// window empty and ready for another.
+TEST_F(TavoMainFormLessonTest, AFileThatCannotBeStartedLeavesTheWindowEmpty)
+{
+    form = openTest(writeQuestionnaire(questionnaireOf({France, Italy})));
+    const QString notAQuestionnaire = programFolder.filePath("Tavo Files/Notes.tve");
+    Fixtures::writeFile(notAQuestionnaire, "Shopping list\r\n");
+    host.scriptedPrompter.thenChooseFile(notAQuestionnaire);
+    child<QToolButton>(form, "ToolButton1")->click();
+
+    EXPECT_EQ(form->session(), nullptr);
+    EXPECT_EQ(host.scriptedPrompter.messageTexts().last(), "This is no valid questionnaire!");
+    EXPECT_EQ(shownQuestion(), "Question");
+    EXPECT_EQ(child<QLabel>(form, "ThemaLabel")->text(), "Title");
+    EXPECT_EQ(child<QTextBrowser>(form, "Memo1")->toPlainText(), "");
+    EXPECT_EQ(child<QLabel>(form, "Label1")->text(),
+              "Please solve the following problems! There are:  0");
+    EXPECT_EQ(form->windowTitle(), "Tavo");
+    EXPECT_FALSE(lessonOf(QStringLiteral("Anna")).fertig);
+}
+
 // With a one-minute limit the test ends at the sixtieth second, also while a box is open: the
 // engine's hint box, or the results table the window opened itself. The window closes only once
 // the box is gone.

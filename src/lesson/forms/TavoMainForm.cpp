@@ -237,14 +237,30 @@ void TTavoMainForm::FormCreate()
     WindowTexts::apply(this, WindowClass, m_host.language());
     for (int answer = 0; answer < 4; ++answer)
         m_buttonCaptions[answer] = m_answerButtons[answer]->text();
+    ProgressBar1->setToolTip(findChild<QLabel*>(QStringLiteral("Zeitaufwand"))->text());
+    showNoTest();
+    for (QLabel* child : findChildren<QLabel*>())
+        child->adjustSize();
+    FormResize();
+}
+
+void TTavoMainForm::showNoTest()
+{
+    for (SlotDisplay* slot : m_slots) {
+        slot->clear();
+        slot->setRightToLeft(false);
+        slot->showPlainText(QString());
+    }
     m_slots[0]->showPlainText(slot(44));
     ThemaLabel->setText(slot(42));
     ThemaLabel->adjustSize();
     AutorLabel->setText(slot(43));
-    Label1->setText(text(QStringLiteral("Label1.caption")) + QLatin1Char('0'));
-    for (QLabel* child : findChildren<QLabel*>())
-        child->adjustSize();
-    ProgressBar1->setToolTip(findChild<QLabel*>(QStringLiteral("Zeitaufwand"))->text());
+    AutorLabel->adjustSize();
+    showHeading(0);
+    for (QLabel* figure : {Anzahl, tminLabel, tSecLabel})
+        figure->clear();
+    Gauge1->setValue(0);
+    ProgressBar1->setValue(0);
     setWindowTitle(Prompter::ProgramCaption());
     setFreeAnswerMode(false);
     for (QWidget* limit : {static_cast<QWidget*>(ProgressBar1), static_cast<QWidget*>(LimitLabel),
@@ -252,7 +268,6 @@ void TTavoMainForm::FormCreate()
         limit->setEnabled(false);
     SkipButton->setEnabled(false);
     BitBtn5->setEnabled(false);
-    FormResize();
 }
 
 QWidget* TTavoMainForm::frameWindow()

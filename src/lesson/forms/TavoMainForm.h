@@ -73,6 +73,8 @@ private:
     // The learner's actions and the clock's ticks, handed to the engine of the running test.
     void connectActions();
     void FormCreate();
+    // The window without a test: as created, or after a questionnaire that could not be started.
+    void showNoTest();
     void FormResize();
     void SpeedButton1Click(bool down);
     void answerButtonClick(int answer);

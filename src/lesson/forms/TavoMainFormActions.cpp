@@ -132,6 +132,7 @@ void TTavoMainForm::StartTest(const QString& path)
     const TestSession::Outcome outcome = m_session->Start(path);
     if (outcome != TestSession::Outcome::Started) {
         m_session.reset();
+        showNoTest();
         return;
     }
     setWindowTitle(m_session->caption(Prompter::ProgramCaption()));
