@@ -118,11 +118,6 @@ void TTavoMainForm::ToolButton1Click()
 void TTavoMainForm::StartTest(const QString& path)
 {
     m_session.reset();
-    for (QWidget* limit : {static_cast<QWidget*>(ProgressBar1), static_cast<QWidget*>(LimitLabel),
-                           static_cast<QWidget*>(LimValueLabel)})
-        limit->setEnabled(m_host.testEnvironment().timeLimit());
-    LimValueLabel->setText(QString::number(m_host.testEnvironment().timeLimitMinutes()));
-    LimValueLabel->adjustSize();
     for (QPushButton* button : m_answerButtons)
         button->setEnabled(true);
     m_session = std::make_unique<TestSession>(
