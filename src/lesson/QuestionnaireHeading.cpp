@@ -16,5 +16,6 @@ QuestionnaireHeading QuestionnaireHeading::Of(const TQuestionnaire& questionnair
     heading.questionInFont = marks.question;
     heading.answersInFont = marks.answers;
     heading.symbolFont = SymbolFont::isSymbolFont(heading.fontName);
+    heading.rightToLeft = heading.fontName == QLatin1String("HebrewTH");
     return heading;
 }

@@ -15,6 +15,8 @@ struct QuestionnaireHeading {
     bool answersInFont = false;  // the answer displays, and the typed answer at size 16
     // The special font is "Symbol": the displays in it show Greek letters and signs.
     bool symbolFont = false;
+    // The special font is "HebrewTH": the displays in it read from right to left.
+    bool rightToLeft = false;
 
     bool questionInSymbolFont() const { return questionInFont && symbolFont; }
     bool answersInSymbolFont() const { return answersInFont && symbolFont; }

@@ -8,6 +8,8 @@
 #include "app/forms/InfoForm.h"
 #include "app/forms/PasswordForm.h"
 #include "languages/forms/WindowTexts.h"
+#include "lesson/TestSession.h"
+#include "lesson/forms/TavoMainForm.h"
 #include "record/forms/ScDataForm.h"
 #include "record/forms/ScoreForm.h"
 #include "spelling/SpellLanguageChoice.h"
@@ -609,6 +611,65 @@ TEST_F(TavoFormTest, ResultsTableShowsTheOneResultsWindowModallyWithItsText)
     }
     EXPECT_EQ(form->findChildren<TScoreForm*>().size(), 1);
     EXPECT_TRUE(prompter.prompts().isEmpty()) << "no record yet is no fault";
+}
+
+// Each use of Start, by the menu or the tool bar, opens another test window, which asks for its
+// questionnaire.
+TEST_F(TavoFormTest, StartOpensATestWindowEachTime)
+{
+    const auto form = start();
+    QAction* startItem = form->action(Command::Start);
+    ASSERT_TRUE(startItem->isEnabled());
+    auto* startButton = form->findChild<QToolButton*>(QStringLiteral("ToolButton1"));
+    startButton->click();
+    startItem->trigger();
+
+    const QList<QMdiSubWindow*> children = form->mdiArea()->subWindowList();
+    ASSERT_EQ(children.size(), 2);
+    for (QMdiSubWindow* child : children)
+        EXPECT_NE(qobject_cast<TTavoMainForm*>(child->widget()), nullptr);
+    const auto fileDialogs = [this] {
+        return std::count_if(prompter.prompts().begin(), prompter.prompts().end(),
+                             [](const ScriptedPrompter::Prompt& prompt) {
+                                 return prompt.type == ScriptedPrompter::Type::OpenFile;
+                             });
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fileDialogs() == 2; }));
+
+    // A test window's open button bears the name of the main window's Start button: a change of
+    // language reaches each with its own text.
+    form->action(Command::Deutsch)->trigger();
+    EXPECT_EQ(startButton->toolTip(), startItem->toolTip());
+    EXPECT_EQ(
+        children[0]->widget()->findChild<QToolButton*>(QStringLiteral("ToolButton1"))->toolTip(),
+        QStringLiteral("Open file"));
+}
+
+// A questionnaire named on the command line is taken by the first test window, without the open
+// dialog.
+TEST_F(TavoFormTest, AQuestionnaireNamedAtStartOpensInAFirstTestWindow)
+{
+    const QString questionnaire = folder.filePath(QStringLiteral("Geography.tve"));
+    ASSERT_TRUE(
+        QFile::copy(Fixtures::dataPath(QStringLiteral("Tavo Files/Geography.tve")), questionnaire));
+    prompter.thenInput(QStringLiteral("Anna"));
+    auto form = std::make_unique<TTavoForm>(ProgramFolder(folder.path()), prompter, player);
+    ASSERT_TRUE(form->MakeRuntimeFolders());
+    form->setStartFile(questionnaire);
+    form->show();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QList<QMdiSubWindow*> children = form->mdiArea()->subWindowList();
+        auto* test =
+            children.isEmpty() ? nullptr : qobject_cast<TTavoMainForm*>(children[0]->widget());
+        return test && test->session();
+    }));
+    EXPECT_EQ(form->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(form->mdiArea()->subWindowList()[0]->windowTitle(),
+              QStringLiteral("Geography.tve - Anna - Tavo"));
+    for (const ScriptedPrompter::Prompt& prompt : prompter.prompts())
+        EXPECT_NE(prompt.type, ScriptedPrompter::Type::OpenFile);
+    EXPECT_EQ(form->takeStartFile(), QString());
 }
 
 TEST_F(TavoFormTest, TheStartFileIsTakenOnce)

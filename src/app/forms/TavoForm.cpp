@@ -5,9 +5,11 @@
 #include "app/forms/ContextHelp.h"
 #include "app/forms/HelpForm.h"
 #include "app/forms/InfoForm.h"
+#include "app/forms/MainTestWindowHost.h"
 #include "app/forms/PasswordForm.h"
 #include "app/forms/ProgramIdentity.h"
 #include "languages/forms/WindowTexts.h"
+#include "lesson/forms/TavoMainForm.h"
 #include "platform/Prompter.h"
 #include "record/forms/AuswahlForm.h"
 #include "record/forms/ScoreForm.h"
@@ -40,6 +42,7 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     , m_language(programFolder.ProgramDir(), prompter)
     , m_testEnvironment(m_options, m_language, programFolder.ProgramDir())
     , m_mdiArea(new QMdiArea(this))
+    , m_testHost(std::make_unique<MainTestWindowHost>(*this, prompter))
 {
     setObjectName(QStringLiteral("TavoForm"));
     setWindowTitle(ProgramIdentity::name());
@@ -56,6 +59,7 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     restorePlacement();
     m_options.loadFromSettings();
     m_options.setCommandAvailable(Command::Memory, true);
+    m_options.setCommandAvailable(Command::Start, true);
     m_language.setLanguageFileName(QFileInfo(m_settings.line(SettingsList::Language)).fileName());
 
     connect(&m_options, &OptionsController::changed, this, &TTavoForm::refreshOptions);
@@ -76,7 +80,12 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     }
 }
 
-TTavoForm::~TTavoForm() = default;
+// The test windows leave their tests through the options, the language and the boxes of this
+// window, so they go before its members do.
+TTavoForm::~TTavoForm()
+{
+    qDeleteAll(m_mdiArea->subWindowList());
+}
 
 void TTavoForm::CreateSingleInstances()
 {
@@ -156,6 +165,8 @@ void TTavoForm::Timer1Timer()
 {
     if (!WindowPlacement::fromSettings(m_settings).normal)
         showMaximized();
+    if (!m_startFile.isEmpty())
+        TTavoMainForm::open(*m_mdiArea, *m_testHost);
 }
 
 void TTavoForm::refreshOptions()

@@ -26,6 +26,7 @@ class TAuswahlForm;
 class TScoreForm;
 class LessonChoicePort;
 class SpellLanguageChoice;
+class MainTestWindowHost;
 
 // The main window: a frame for test windows, composers and the exercise database window, with the
 // menus and tool bar that start them, the options that govern tests and the interface language.
@@ -117,6 +118,7 @@ private:
     QtPrinterChooser m_printerChooser;
     std::unique_ptr<THelpForm> m_helpForm;
     std::unique_ptr<SpellLanguageChoice> m_spellLanguages;
+    std::unique_ptr<MainTestWindowHost> m_testHost;
     QString m_startFile;
     bool m_firstShow = true;
 };

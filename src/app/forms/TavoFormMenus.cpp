@@ -2,7 +2,9 @@
 #include "app/forms/ContextHelp.h"
 #include "app/forms/InfoForm.h"
 #include "app/forms/LazyIcon.h"
+#include "app/forms/MainTestWindowHost.h"
 #include "app/forms/TavoForm.h"
+#include "lesson/forms/TavoMainForm.h"
 #include "record/forms/ScDataForm.h"
 
 #include <QAction>
@@ -47,6 +49,8 @@ void TTavoForm::buildMenus()
     choice->setObjectName(QStringLiteral("Auswahl"));
     QAction* start = addCommand(choice, Command::Start, "Tavobeginnen", 3);
     choice->setDefaultAction(start);
+    connect(start, &QAction::triggered, this,
+            [this] { TTavoMainForm::open(*m_mdiArea, *m_testHost); });
     start->setIcon(commandIcon(QStringLiteral("start")));
     addCommand(choice, Command::Create, "Tavoerstellen", 2)
         ->setIcon(commandIcon(QStringLiteral("create")));

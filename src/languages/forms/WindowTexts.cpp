@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTableView>
 #include <QWidget>
@@ -48,6 +50,24 @@ void setColumnTitle(QObject* target, int column, const QString& text)
         table->model()->setHeaderData(column, Qt::Horizontal, text);
 }
 
+// The control of a window by its name. Windows inside it (the MDI children of the main window, its
+// dialogs) have texts of their own and controls that may bear the same names, so the search does
+// not enter them.
+QObject* findControl(const QObject* parent, const QString& name)
+{
+    for (QObject* child : parent->children()) {
+        if (child->objectName() == name)
+            return child;
+    }
+    for (QObject* child : parent->children()) {
+        if (qobject_cast<QMdiSubWindow*>(child) || qobject_cast<QDialog*>(child))
+            continue;
+        if (QObject* found = findControl(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 namespace WindowTexts {
@@ -67,7 +87,7 @@ void apply(QWidget* window, const QString& windowClass, const InterfaceLanguage&
 {
     for (const InterfaceTexts::WindowText& text : language.texts().windowTexts(windowClass)) {
         QObject* target = text.control.isEmpty() ? static_cast<QObject*>(window)
-                                                 : window->findChild<QObject*>(text.control);
+                                                 : findControl(window, text.control);
         if (!target)
             continue;
         // The window's own caption is its title also inside an MDI frame, which shows it.
