@@ -15,6 +15,7 @@
 #include "lesson/forms/TestWindowHost.h"
 #include "platform/ProgramFolder.h"
 #include "questionnaire/Questionnaire.h"
+#include "record/SchoolRecord.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +24,6 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QPushButton>
 
 #include <algorithm>
@@ -185,15 +185,8 @@ int main(int argc, char* argv[])
     }
     const QString programDir =
         QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath() + QLatin1Char('/');
-    if (!QFileInfo::exists(programDir + QStringLiteral("Score/Namen.DB"))) {
-        const QString filler =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/fill_record");
-        std::printf("filling the record...\n");
-        std::fflush(stdout);
-        if (QProcess::execute(filler, {programDir, QStringLiteral("bulk"), QStringLiteral("100000"),
-                                       QStringLiteral("10"), QStringLiteral("20")}) != 0)
-            return 2;
-    }
+    if (!ensureSchoolRecord(programDir))
+        return 2;
     const ProgramFolder folder(programDir);
     if (!folder.ensureRuntimeFolders().ok())
         return 2;

@@ -7,6 +7,7 @@
 // entries over 20 questionnaire files, 10 finished lessons each (1,000,000 lessons, 50,000 of
 // them for each file). Run it on a folder on the disk; the first run takes a few minutes to fill.
 
+#include "SchoolRecord.h"
 #include "languages/InterfaceLanguage.h"
 #include "platform/Prompter.h"
 #include "platform/forms/PrinterChooser.h"
@@ -18,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QProcess>
 #include <QTableView>
 
 #include <cstdio>
@@ -72,15 +72,8 @@ int main(int argc, char* argv[])
     }
     const QString programDir =
         QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath() + QLatin1Char('/');
-    if (!QFileInfo::exists(programDir + QStringLiteral("Score/Namen.DB"))) {
-        const QString filler =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/fill_record");
-        std::printf("filling the record...\n");
-        std::fflush(stdout);
-        if (QProcess::execute(filler, {programDir, QStringLiteral("bulk"), QStringLiteral("100000"),
-                                       QStringLiteral("10"), QStringLiteral("20")}) != 0)
-            return 2;
-    }
+    if (!ensureSchoolRecord(programDir))
+        return 2;
 
     SilentPrompter prompter;
     QtPrinterChooser printers;

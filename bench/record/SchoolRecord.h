@@ -1,0 +1,24 @@
+#pragma once
+
+// The training record that the window benchmarks measure over: 100,000 learner entries over 20
+// questionnaire files, 10 finished lessons each (1,000,000 lessons, 50,000 for each file), filled
+// by fill_record beside the benchmark when the program folder has no record yet.
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+
+#include <cstdio>
+
+inline bool ensureSchoolRecord(const QString& programDir)
+{
+    if (QFileInfo::exists(programDir + QStringLiteral("Score/Namen.DB")))
+        return true;
+    std::printf("filling the record...\n");
+    std::fflush(stdout);
+    return QProcess::execute(QCoreApplication::applicationDirPath() +
+                                 QStringLiteral("/fill_record"),
+                             {programDir, QStringLiteral("bulk"), QStringLiteral("100000"),
+                              QStringLiteral("10"), QStringLiteral("20")}) == 0;
+}
