@@ -23,15 +23,12 @@ RecordStatus LearnerEntriesModel::load(TTrainingRecord& record, LearnerOrder ord
 RecordStatus LearnerEntriesModel::reload()
 {
     if (!m_record)
-        return RecordError{RecordError::Kind::NotOpen,
-                           QStringLiteral("The training record is not open")};
+        return RecordError::notOpen();
     return load(*m_record, m_order);
 }
 
 std::optional<int> LearnerEntriesModel::NameNrAt(int row) const
 {
-    if (row < 0 || row >= m_rows.count())
-        return std::nullopt;
     return m_rows.keyAt(row);
 }
 

@@ -26,8 +26,7 @@ RecordStatus LessonsModel::load(TTrainingRecord& record, int NameNr)
 RecordStatus LessonsModel::reload()
 {
     if (!m_record)
-        return RecordError{RecordError::Kind::NotOpen,
-                           QStringLiteral("The training record is not open")};
+        return RecordError::notOpen();
     return load(*m_record, m_NameNr);
 }
 
@@ -41,8 +40,6 @@ void LessonsModel::clear()
 
 std::optional<int> LessonsModel::DatNrAt(int row) const
 {
-    if (row < 0 || row >= m_rows.count())
-        return std::nullopt;
     return m_rows.keyAt(row);
 }
 

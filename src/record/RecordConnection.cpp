@@ -224,8 +224,7 @@ void RecordConnection::close()
 RecordResult<QSqlQuery*> RecordConnection::statement(const QString& sql)
 {
     if (!isOpen())
-        return RecordError{RecordError::Kind::NotOpen,
-                           QStringLiteral("The training record is not open")};
+        return RecordError::notOpen();
     auto found = m_statements.find(sql);
     if (found == m_statements.end()) {
         QSqlQuery query(m_database);
@@ -250,8 +249,7 @@ RecordStatus RecordConnection::run(QSqlQuery& query)
 RecordStatus RecordConnection::execute(const QString& sql)
 {
     if (!isOpen())
-        return RecordError{RecordError::Kind::NotOpen,
-                           QStringLiteral("The training record is not open")};
+        return RecordError::notOpen();
     QSqlQuery query(m_database);
     if (!query.exec(sql))
         return errorOf(query.lastError());
@@ -261,8 +259,7 @@ RecordStatus RecordConnection::execute(const QString& sql)
 RecordResult<QVariant> RecordConnection::firstValue(const QString& sql)
 {
     if (!isOpen())
-        return RecordError{RecordError::Kind::NotOpen,
-                           QStringLiteral("The training record is not open")};
+        return RecordError::notOpen();
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
     if (!query.exec(sql))

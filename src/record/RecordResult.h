@@ -25,6 +25,12 @@ struct RecordError {
 
     Kind kind = Kind::Failed;
     QString text;
+
+    // What every operation of a closed access answers.
+    static RecordError notOpen()
+    {
+        return {Kind::NotOpen, QStringLiteral("The training record is not open")};
+    }
 };
 
 // The outcome of an operation that returns nothing: success, or the error.

@@ -29,7 +29,13 @@ public:
     }
 
     int count() const { return int(m_keys.size()); }
-    int keyAt(int index) const { return m_keys.value(index, -1); }
+    // The key of the row at `index`, or nothing past the end.
+    std::optional<int> keyAt(int index) const
+    {
+        if (index < 0 || index >= count())
+            return std::nullopt;
+        return m_keys[index];
+    }
     int indexOf(int key) const { return int(m_keys.indexOf(key)); }
 
     // The row at `index`, or nothing when it has gone from the record since the keys were read or

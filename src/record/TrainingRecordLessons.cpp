@@ -26,12 +26,6 @@ RecordError missing(const QString& what)
     return RecordError{RecordError::Kind::Missing, what};
 }
 
-RecordError notOpen()
-{
-    return RecordError{RecordError::Kind::NotOpen,
-                       QStringLiteral("The training record is not open")};
-}
-
 std::optional<int> optionalInt(const QVariant& value)
 {
     return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
@@ -175,14 +169,14 @@ RecordStatus TTrainingRecord::DeleteLesson(int DatNr)
 RecordResult<std::shared_ptr<LessonLock>> TTrainingRecord::LockLesson(int DatNr)
 {
     if (!isOpen())
-        return notOpen();
+        return RecordError::notOpen();
     return LessonLock::take(netDir(), DatNr);
 }
 
 RecordResult<bool> TTrainingRecord::IsLessonRunning(int DatNr)
 {
     if (!isOpen())
-        return notOpen();
+        return RecordError::notOpen();
     return LessonLock::isHeld(netDir(), DatNr);
 }
 

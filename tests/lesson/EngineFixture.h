@@ -5,8 +5,11 @@
 #include "languages/InterfaceTexts.h"
 #include "lesson/MemoryLesson.h"
 #include "lesson/TestEngine.h"
+#include "platform/ProgramFolder.h"
 #include "questionnaire/Questionnaire.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -114,6 +117,17 @@ inline TQuestionnaire questionnaireOf(const QList<Record>& records)
 }
 
 // The program around a test engine, as scripted ports, and the engine once it is made.
+// Saves `questionnaire` as `name` in the program folder's "Tavo Files", where a learner picks it,
+// and returns its path.
+inline QString writeQuestionnaireIn(const ProgramFolder& programFolder,
+                                    const TQuestionnaire& questionnaire, const QString& name)
+{
+    const QString path = programFolder.filePath(QStringLiteral("Tavo Files/") + name);
+    QDir().mkpath(QFileInfo(path).path());
+    EXPECT_TRUE(questionnaire.SaveToFile(path).ok());
+    return path;
+}
+
 struct EngineHarness {
     void startEngine(LessonStore& lesson, const LessonPlan& plan)
     {

@@ -36,10 +36,7 @@ protected:
     QString writeQuestionnaire(const TQuestionnaire& questionnaire,
                                const QString& name = QStringLiteral("Capitals.tve"))
     {
-        const QString path = programFolder.filePath(QStringLiteral("Tavo Files/") + name);
-        QDir().mkpath(QFileInfo(path).path());
-        EXPECT_TRUE(questionnaire.SaveToFile(path).ok());
-        return path;
+        return writeQuestionnaireIn(programFolder, questionnaire, name);
     }
     std::unique_ptr<TestSession> session()
     {
