@@ -147,6 +147,16 @@ TEST_F(AuswahlFormTest, TheTextsFollowTheInterfaceLanguage)
     EXPECT_EQ(text("AllButton"), QStringLiteral("&Alle"));
     EXPECT_EQ(text("Cancel"), QStringLiteral("&Abbrechen"));
     EXPECT_EQ(text("DatumLabel"), QStringLiteral("Datum"));
+
+    // The German explanation wraps to more lines than the English one: the dialog grows to show
+    // all of it, and the buttons stay below it, inside the dialog.
+    const auto* explanation = form.findChild<QLabel*>(QStringLiteral("ComboBoxLabel1"));
+    const auto* cancel = form.findChild<QWidget*>(QStringLiteral("Cancel"));
+    const QRect cancelPlace(cancel->mapTo(&form, QPoint(0, 0)), cancel->size());
+    EXPECT_GE(explanation->height(), explanation->heightForWidth(explanation->width()));
+    EXPECT_GT(cancelPlace.top(), explanation->geometry().bottom());
+    EXPECT_TRUE(form.rect().contains(cancelPlace));
+    EXPECT_GE(form.height(), 167);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ QPushButton* button(QWidget* parent, const char* objectName, int x)
 {
     auto* made = new QPushButton(parent);
     made->setObjectName(QLatin1String(objectName));
-    made->setGeometry(x, 130, 75, 25);
+    made->setGeometry(x, 68, 75, 25);
     return made;
 }
 
@@ -48,31 +48,47 @@ TAuswahlForm::TAuswahlForm(InterfaceLanguage& language, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setProperty(ContextHelp::PropertyName, ChoiceHelpContext);
-    setFixedSize(340, 167);
     buildControls();
     WindowTexts::attach(this, WindowClass, language);
+    fitExplanation();
+    connect(&language, &InterfaceLanguage::changed, this, &TAuswahlForm::fitExplanation);
+}
+
+void TAuswahlForm::fitExplanation()
+{
+    // 340 x 167 holds three lines of the explanation; a language whose text wraps to more lines
+    // makes the dialog taller rather than cut the text.
+    constexpr int Top = 4;
+    constexpr int Width = 320;
+    constexpr int LeastHeight = 56;
+    const int height = std::max(LeastHeight, m_explanation->heightForWidth(Width));
+    m_explanation->setGeometry(10, Top, Width, height);
+    m_choicePanel->move(0, Top + height + 2);
+    setFixedSize(340, m_choicePanel->geometry().bottom() + 1);
 }
 
 void TAuswahlForm::buildControls()
 {
-    auto* explanation = new QLabel(this);
-    explanation->setObjectName(QStringLiteral("ComboBoxLabel1"));
-    QFont fifteenPixels = explanation->font();
+    m_explanation = new QLabel(this);
+    m_explanation->setObjectName(QStringLiteral("ComboBoxLabel1"));
+    QFont fifteenPixels = m_explanation->font();
     fifteenPixels.setPixelSize(15);
-    explanation->setFont(fifteenPixels);
-    explanation->setWordWrap(true);
-    explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    explanation->setGeometry(10, 4, 320, 56);
+    m_explanation->setFont(fifteenPixels);
+    m_explanation->setWordWrap(true);
+    m_explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QLabel* mistakes = boldLabel(this, "FehlerLabel");
-    mistakes->setGeometry(34, 62, 136, 18);
-    QLabel* date = boldLabel(this, "DatumLabel");
+    // Everything below the explanation, which moves down when the explanation needs more lines.
+    m_choicePanel = new QWidget(this);
+    m_choicePanel->resize(340, 105);
+    QLabel* mistakes = boldLabel(m_choicePanel, "FehlerLabel");
+    mistakes->setGeometry(34, 0, 136, 18);
+    QLabel* date = boldLabel(m_choicePanel, "DatumLabel");
     date->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    date->setGeometry(170, 62, 136, 18);
+    date->setGeometry(170, 0, 136, 18);
 
     // The list shows each lesson's mistakes and date; the closed box shows the date of the pick.
     m_lessons = new QStandardItemModel(0, 2, this);
-    m_lessonBox = new QComboBox(this);
+    m_lessonBox = new QComboBox(m_choicePanel);
     m_lessonBox->setObjectName(QStringLiteral("ComboBox1"));
     m_lessonBox->setModel(m_lessons);
     m_lessonBox->setModelColumn(DatumColumn);
@@ -84,18 +100,18 @@ void TAuswahlForm::buildControls()
     m_lessonBox->setView(list);
     list->setColumnWidth(MistakesColumn, 120);
     list->horizontalHeader()->setStretchLastSection(true);
-    m_lessonBox->setGeometry(34, 82, 272, 24);
+    m_lessonBox->setGeometry(34, 20, 272, 24);
     connect(m_lessonBox, &QComboBox::activated, this, [this](int row) {
         m_pick = m_lessons->item(row, DatumColumn)->data(DatNrRole).toInt();
     });
 
-    connect(button(this, "AllButton", 34), &QPushButton::clicked, this,
+    connect(button(m_choicePanel, "AllButton", 34), &QPushButton::clicked, this,
             [this] { done(AllChosen); });
-    QPushButton* ok = button(this, "OKButton", 148);
+    QPushButton* ok = button(m_choicePanel, "OKButton", 148);
     ok->setText(QStringLiteral("&OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(button(this, "Cancel", 231), &QPushButton::clicked, this, &QDialog::reject);
+    connect(button(m_choicePanel, "Cancel", 231), &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TAuswahlForm::offer(const QList<LessonRow>& repeatable)

@@ -8,6 +8,7 @@
 
 class InterfaceLanguage;
 class QComboBox;
+class QLabel;
 class QStandardItemModel;
 
 // The lesson choice: when a known learner starts a new lesson, it offers to repeat only the
@@ -31,8 +32,11 @@ public:
 
 private:
     void buildControls();
+    void fitExplanation();
 
     InterfaceLanguage& m_language;
+    QLabel* m_explanation = nullptr;
+    QWidget* m_choicePanel = nullptr;
     QComboBox* m_lessonBox = nullptr;
     QStandardItemModel* m_lessons = nullptr;
     std::optional<int> m_pick;
