@@ -1,0 +1,84 @@
+#pragma once
+
+#include "composer/QuestionRecord.h"
+#include "questionnaire/Questionnaire.h"
+
+#include <QString>
+
+class ComposerScreen;
+class InterfaceTexts;
+class Prompter;
+
+// The document of one composer window and the editing operations behind its buttons: new, open,
+// save, save as, merge, moving between questions, insert, delete, copy and paste of a question,
+// interchanging questions and answers, and the questions that protect unsaved work.
+//
+// Only one question is on screen; every other question lives only in the document. The question
+// on screen reaches the document when it is committed (on moving to another question, inserting,
+// interchanging and saving); title and author reach it when the document is saved.
+class ComposerEditing {
+public:
+    // The name of a document that has never been saved.
+    static constexpr char UntitledName[] = "XXX";
+    static constexpr int LastQuestionNumber = 10000;
+
+    struct Dialogs {
+        QString folder;    // where the file dialogs open first
+        int filterRow = 1; // the questionnaire filter row preselected
+    };
+
+    ComposerEditing(ComposerScreen& screen, Prompter& prompter, const InterfaceTexts& texts,
+                    Dialogs dialogs);
+
+    const TQuestionnaire& document() const { return m_document; }
+    const QString& fileName() const { return m_fileName; }
+    bool isUntitled() const;
+    int currentQuestion() const { return m_currentQuestion; }
+    bool isChanged() const { return m_changed; }
+    // Set while a file is being opened: a change of the title field then leaves the title marks.
+    bool isOpening() const { return m_opening; }
+
+    // Whether closing, a new file or another file may go on: when there is work that is not
+    // saved (the document changed, a question deleted, or fields on screen that differ from the
+    // document) the author is asked to save it first. False when the author cancelled.
+    bool AskSaveChanges();
+
+    // Each operation returns false when it was abandoned (the author cancelled, or chose to stay
+    // on a question holding characters the file cannot store) or failed (reported to the author).
+    bool FileNew();
+    bool FileOpen();
+    bool Save();
+    bool FileSaveAs();
+    bool Merge();
+    // Go to question `question` (1 to LastQuestionNumber), growing the document as far as needed.
+    bool GoToQuestion(int question);
+    bool InsertQuestion();
+    bool DeleteQuestion();
+    bool InterchangeQuestionsAndAnswers();
+
+    // The question on screen as clipboard text; nothing when the author declined.
+    std::optional<QString> CopyQuestion();
+    // Shows the question of a clipboard text of exactly ten lines; false for any other text.
+    bool PasteQuestion(const QString& clipboardText);
+
+    // The font line of the document, written by the font choice; the document does not count as
+    // changed by it.
+    void SetFontName(const QByteArray& fontName);
+
+    // Stores the question on screen into the current question, which the document holds.
+    bool CommitQuestion();
+    void LoadQuestion(int question);
+
+private:
+    void SetFileName(const QString& name);
+
+    ComposerScreen& m_screen;
+    Prompter& m_prompter;
+    const InterfaceTexts& m_texts;
+    Dialogs m_dialogs;
+    TQuestionnaire m_document;
+    QString m_fileName;
+    int m_currentQuestion = 1;
+    bool m_changed = false;
+    bool m_opening = false;
+};
