@@ -30,7 +30,7 @@ bool FieldEncoding::canHold(QStringView text) const
         const QChar character = text[i];
         if (character.isSurrogate())
             return false;
-        const char byte = SymbolFont::fromUnicode(QStringView(&text[i], 1)).front();
+        const char byte = SymbolFont::fromUnicode(text.sliced(i, 1)).front();
         if (byte == Ansi::ReplacementByte && character != QLatin1Char(Ansi::ReplacementByte))
             return false;
     }
