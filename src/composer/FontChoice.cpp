@@ -1,0 +1,41 @@
+#include "composer/FontChoice.h"
+
+namespace FontChoice {
+
+Fonts fontsFor(Button button, const QString& ownFont, TQuestionnaire::Marks marks)
+{
+    FieldFont special;
+    switch (button) {
+    case Button::Normal:
+        break;
+    case Button::Greek:
+        special.name = QString::fromLatin1(GreekFontName);
+        break;
+    case Button::Hebrew:
+        special = {QString::fromLatin1(HebrewFontName), true};
+        break;
+    case Button::Own:
+        special.name = ownFont;
+        break;
+    }
+    Fonts fonts;
+    fonts.fontLine = special.name;
+    if (marks.question)
+        fonts.question = special;
+    if (marks.answers)
+        fonts.answers = special;
+    return fonts;
+}
+
+Button buttonFor(const QString& fontLine)
+{
+    if (fontLine == QLatin1String(TQuestionnaire::NormalFontName))
+        return Button::Normal;
+    if (fontLine == QLatin1String(GreekFontName))
+        return Button::Greek;
+    if (fontLine == QLatin1String(HebrewFontName))
+        return Button::Hebrew;
+    return Button::Own;
+}
+
+} // namespace FontChoice
