@@ -3,6 +3,7 @@
 #include "app/SettingsList.h"
 #include "app/forms/ContextHelp.h"
 #include "app/forms/LazyIcon.h"
+#include "composer/HtmlFormatting.h"
 #include "languages/InterfaceLanguage.h"
 #include "languages/forms/WindowTexts.h"
 #include "platform/Ansi.h"
@@ -120,7 +121,8 @@ void TTavoComposeForm::FormCreate()
         m_context.programFolder.filePath(QLatin1String(QuestionnaireFiles::SamplesFolderName));
     dialogs.filterRow =
         QuestionnaireFiles::FilterRowForLanguageCode(m_context.language.LanguageCode());
-    m_editing = std::make_unique<ComposerEditing>(*this, m_context.prompter,
+    ComposerScreen& screen = *this;
+    m_editing = std::make_unique<ComposerEditing>(screen, m_context.prompter,
                                                   m_context.language.texts(), dialogs);
     WindowTexts::attach(this, QStringLiteral("TTavoComposeForm"), m_context.language);
     connect(&m_context.language, &InterfaceLanguage::changed, this,
@@ -357,6 +359,7 @@ void TTavoComposeForm::buildQuestion()
     }
     RadioButton5 = named<QRadioButton>(group, "RadioButton5");
     RadioButton5->setAutoExclusive(false);
+    RadioButton5->setChecked(true);
     RadioButton5->setGeometry(10, 18 + 26 * 4, 54, RowHeight);
     connect(RadioButton5, &QRadioButton::clicked, this, &TTavoComposeForm::RadioButton5Click);
     auto* multiple = named<QLabel>(group, "Multiple");

@@ -159,7 +159,8 @@ private:
 
     QString m_ownFont;
     FontChoice::Button m_fontButton = FontChoice::Button::Normal;
-    TQuestionnaire::Marks m_marks;
+    // The title marks as last evaluated, at first those of the empty title.
+    TQuestionnaire::Marks m_marks = TQuestionnaire::TitleMarks({});
     std::array<QString, 5> m_fieldFonts;
     std::array<FieldEncoding, 5> m_encodings;
     QString m_fileName;

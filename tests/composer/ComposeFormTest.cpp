@@ -1,0 +1,451 @@
+#include "ScriptedPrompter.h"
+#include "app/SettingsList.h"
+#include "composer/ZoomPort.h"
+#include "composer/forms/TavoComposeForm.h"
+#include "languages/InterfaceLanguage.h"
+#include "platform/ProgramFolder.h"
+#include "spelling/SpellLanguageChoice.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The zoom window as a test drives it: records what it was given and gives back its answer.
+class ScriptedZoom final : public ZoomPort {
+public:
+    struct Call {
+        QString text;
+        QString fontName;
+        bool htmlPage = false;
+    };
+    QList<Call> calls;
+    QString answer;
+
+    QString zoom(const QString& text, const QString& fontName, bool htmlPage) override
+    {
+        calls.append({text, fontName, htmlPage});
+        return answer;
+    }
+};
+
+class ComposeFormTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        area.resize(900, 600);
+        area.show();
+        area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    }
+    void TearDown() override
+    {
+        for (QMdiSubWindow* window : area.subWindowList())
+            delete window;
+        EXPECT_TRUE(prompter.unscripted().isEmpty())
+            << prompter.unscripted().join(u'\n').toStdString();
+    }
+
+    TTavoComposeForm* open()
+    {
+        TTavoComposeForm* form = TTavoComposeForm::open(area, context);
+        QApplication::processEvents();
+        return form;
+    }
+
+    template <typename T = QLineEdit> static T* child(const QWidget* form, const char* name)
+    {
+        T* found = form->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static void click(const QWidget* form, const char* name)
+    {
+        child<QAbstractButton>(form, name)->click();
+    }
+    // Types into a field as the author does, with the focus in it.
+    static void type(const QWidget* form, const char* field, const QString& text)
+    {
+        QLineEdit* edit = child(form, field);
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+    }
+    // The font a field shows: "normal" for the window's own font, else the family and "rtl" for
+    // right-to-left reading.
+    static QString fontOf(const QWidget* form, const char* field)
+    {
+        const QLineEdit* edit = child(form, field);
+        QString shown = edit->font().family() == form->font().family() ? QStringLiteral("normal")
+                                                                       : edit->font().family();
+        if (edit->layoutDirection() == Qt::RightToLeft)
+            shown += QStringLiteral(" rtl");
+        return shown;
+    }
+    static QStringList answerFonts(const QWidget* form)
+    {
+        QStringList fonts;
+        for (const char* field : {"AntwortAEdit", "AntwortBEdit", "AntwortCEdit", "AntwortDEdit"})
+            fonts.append(fontOf(form, field));
+        fonts.removeDuplicates();
+        return fonts;
+    }
+
+    QTemporaryDir folder;
+    ProgramFolder programFolder{folder.path() + QLatin1Char('/')};
+    ScriptedPrompter prompter;
+    InterfaceLanguage language{programFolder.ProgramDir(), prompter};
+    SettingsList settings;
+    SpellLanguageChoice spellLanguages{{}};
+    ScriptedZoom zoom;
+    ComposerContext context{programFolder, language, prompter, settings, spellLanguages, zoom};
+    QMdiArea area;
+};
+
+TEST_F(ComposeFormTest, OpensOnANewQuestionnaire)
+{
+    TTavoComposeForm* form = open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("XXX - Questionnaire compose"));
+    EXPECT_EQ(child<QLabel>(form, "StaticText1")->text(),
+              QStringLiteral(" Number of questions: 1"));
+    EXPECT_EQ(child<QSpinBox>(form, "SpinEdit1")->maximum(), 10000);
+    EXPECT_TRUE(child<QRadioButton>(form, "RadioButton5")->isChecked());
+    EXPECT_TRUE(child<QToolButton>(form, "ToolButton10")->isChecked());
+    EXPECT_FALSE(child<QToolButton>(form, "SaveButton")->isEnabled());
+    EXPECT_FALSE(child<QToolButton>(form, "ToolButton26")->isEnabled());
+    EXPECT_EQ(form->size(), TTavoComposeForm::ClientSize);
+    EXPECT_TRUE(child(form, "TitelEdit")->hasFocus());
+
+    // The Exit button closes the bar on the right.
+    const QWidget* exit = child<QToolButton>(form, "ToolButton19");
+    EXPECT_GT(exit->mapTo(form, QPoint(exit->width(), 0)).x(), form->width() - 16);
+}
+
+// With the Greek, Hebrew or own font chosen, "-" typed in front of the title moves the font from
+// the question to the answers at once, a second "-" puts it on both, and deleting them moves it
+// back.
+TEST_F(ComposeFormTest, TheTitleMarksMoveTheChosenFontAtOnce)
+{
+    settings.setLine(SettingsList::OwnFont, QStringLiteral("Gentium"));
+    TTavoComposeForm* form = open();
+    const struct {
+        const char* button;
+        const char* font;
+        const char* fontLine;
+    } choices[] = {
+        {"ToolButton11", "Symbol", "Symbol"},
+        {"ToolButton12", "HebrewTH rtl", "HebrewTH"},
+        {"ToolButton14", "Gentium", "Gentium"},
+    };
+    const QString special = QStringLiteral("special");
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.button);
+        click(form, choice.button);
+        const auto placed = [&](const char* question, const char* answers) {
+            const QString font = QLatin1String(choice.font);
+            const QString normal = QStringLiteral("normal");
+            EXPECT_EQ(fontOf(form, "FrageEdit"),
+                      QLatin1String(question) == special ? font : normal);
+            EXPECT_EQ(answerFonts(form),
+                      QStringList(QLatin1String(answers) == special ? font : normal));
+        };
+        placed("special", "normal");
+        EXPECT_EQ(form->editing().document().FontName(), QByteArray(choice.fontLine));
+        QLineEdit* title = child(form, "TitelEdit");
+        title->setFocus();
+        title->setCursorPosition(0);
+        QTest::keyClick(title, Qt::Key_Minus);
+        placed("normal", "special");
+        QTest::keyClick(title, Qt::Key_Minus);
+        placed("special", "special");
+        QTest::keyClick(title, Qt::Key_Backspace);
+        QTest::keyClick(title, Qt::Key_Backspace);
+        placed("special", "normal");
+        for (const char* other :
+             {"TitelEdit", "AutorEdit", "RichtigtxtEdit", "TipEdit", "ErklaerungEdit"})
+            EXPECT_EQ(child(form, other)->font().family(), form->font().family()) << other;
+    }
+    // Hebrew answers read from left to right again on the normal font.
+    child(form, "TitelEdit")->setText(QStringLiteral("-Ivrit"));
+    click(form, "ToolButton12");
+    EXPECT_EQ(answerFonts(form), QStringList(QStringLiteral("HebrewTH rtl")));
+    click(form, "ToolButton10");
+    EXPECT_EQ(answerFonts(form), QStringList(QStringLiteral("normal")));
+    EXPECT_EQ(fontOf(form, "FrageEdit"), QStringLiteral("normal"));
+    EXPECT_EQ(form->editing().document().FontName(), QByteArray("MS Sans Serif"));
+    EXPECT_FALSE(form->editing().isChanged()) << "a font choice is no change";
+}
+
+// A field in the Symbol font keeps the bytes of the file and shows them as Greek letters, also
+// what the author types.
+TEST_F(ComposeFormTest, SymbolFieldsShowAndStoreGreek)
+{
+    TTavoComposeForm* form = open();
+    type(form, "FrageEdit", QStringLiteral("ab"));
+    click(form, "ToolButton11");
+    EXPECT_EQ(child(form, "FrageEdit")->text(), QString::fromUtf8("αβ"));
+    type(form, "FrageEdit", QStringLiteral("g"));
+    EXPECT_EQ(child(form, "FrageEdit")->text(), QString::fromUtf8("αβγ"));
+    QTest::keyClick(child(form, "FrageEdit"), Qt::Key_Up);
+    EXPECT_EQ(form->editing().document().GetField(1, TQuestionnaire::Question), QByteArray("abg"));
+    click(form, "ToolButton10");
+    QTest::keyClick(child(form, "FrageEdit"), Qt::Key_Down);
+    EXPECT_EQ(child(form, "FrageEdit")->text(), QStringLiteral("abg"));
+}
+
+TEST_F(ComposeFormTest, TheFontBoxChoosesTheOwnFont)
+{
+    TTavoComposeForm* form = open();
+    auto* box = child<QFontComboBox>(form, "FontComboBox");
+    ASSERT_GE(box->count(), 2) << "needs two installed fonts";
+    const auto choose = [box](int index) {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        return box->currentFont().family();
+    };
+    const QString first = choose(0);
+    EXPECT_EQ(form->ownFont(), first);
+    EXPECT_EQ(fontOf(form, "FrageEdit"), QStringLiteral("normal")) << "own font not chosen";
+    click(form, "ToolButton14");
+    EXPECT_EQ(fontOf(form, "FrageEdit"), first);
+    const QString second = choose(1);
+    EXPECT_EQ(fontOf(form, "FrageEdit"), second) << "applied again at once";
+    EXPECT_EQ(form->editing().document().FontName(), second.toLatin1());
+}
+
+// The own font comes from settings line 0 and goes back there when the window closes.
+TEST_F(ComposeFormTest, TheOwnFontIsKeptInTheSettings)
+{
+    const QString installed = QFontDatabase::families().value(0);
+    ASSERT_FALSE(installed.isEmpty());
+    settings.setLine(SettingsList::OwnFont, installed);
+    TTavoComposeForm* form = open();
+    EXPECT_EQ(form->ownFont(), installed);
+    EXPECT_EQ(child<QFontComboBox>(form, "FontComboBox")->currentFont().family(), installed);
+    click(form, "ToolButton14");
+    EXPECT_EQ(fontOf(form, "FrageEdit"), installed);
+    auto* box = child<QFontComboBox>(form, "FontComboBox");
+    const int other = box->currentIndex() == 0 ? 1 : 0;
+    box->setCurrentIndex(other);
+    emit box->activated(other);
+    const QString chosen = box->currentFont().family();
+    area.subWindowList().first()->close();
+    EXPECT_EQ(settings.line(SettingsList::OwnFont), chosen);
+}
+
+TEST_F(ComposeFormTest, TheHtmlButtonPutsTheMarkerInFrontAndTakesItAway)
+{
+    TTavoComposeForm* form = open();
+    auto* button = child<QToolButton>(form, "ToolButton26");
+    QLineEdit* question = child(form, "FrageEdit");
+    question->setFocus();
+    ASSERT_TRUE(button->isEnabled());
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Insert unformatted text!"));
+    button->click();
+    EXPECT_EQ(question->text(), QStringLiteral("<!--html-->"));
+    EXPECT_EQ(question->cursorPosition(), 11);
+    EXPECT_EQ(button->toolTip(), QStringLiteral("HTML formatting"));
+    EXPECT_EQ(button->statusTip(), QStringLiteral("Text may include HTML formatting and tags!"));
+    button->click();
+    EXPECT_EQ(question->text(), QString());
+
+    child(form, "AntwortBEdit")->setText(QStringLiteral("<!--HTML--><b>bold</b>"));
+    child(form, "AntwortBEdit")->setFocus();
+    EXPECT_TRUE(button->isChecked()) << "the marker in capitals";
+    child(form, "TipEdit")->setFocus();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(button->isChecked());
+    button->setEnabled(true);
+    button->click();
+    EXPECT_EQ(child(form, "TipEdit")->text(), QString()) << "only question and answers";
+}
+
+// Up arrow goes to the next question, Down arrow to the one before; Page Up and Down step in
+// the number box, Home and End go to the first and the last question.
+TEST_F(ComposeFormTest, KeysMoveBetweenQuestions)
+{
+    TTavoComposeForm* form = open();
+    auto* number = child<QSpinBox>(form, "SpinEdit1");
+    type(form, "FrageEdit", QStringLiteral("first"));
+    QTest::keyClick(child(form, "FrageEdit"), Qt::Key_Up);
+    EXPECT_EQ(number->value(), 2);
+    EXPECT_EQ(child(form, "FrageEdit")->text(), QString());
+    EXPECT_TRUE(child(form, "FrageEdit")->hasFocus());
+    type(form, "AntwortAEdit", QStringLiteral("second"));
+    QTest::keyClick(child(form, "AntwortAEdit"), Qt::Key_Up);
+    QTest::keyClick(child(form, "TipEdit"), Qt::Key_Up);
+    EXPECT_EQ(number->value(), 4);
+    EXPECT_EQ(child<QLabel>(form, "StaticText1")->text(),
+              QStringLiteral(" Number of questions: 4"));
+    QTest::keyClick(child(form, "FrageEdit"), Qt::Key_Down);
+    QTest::keyClick(child(form, "FrageEdit"), Qt::Key_Down);
+    EXPECT_EQ(child(form, "AntwortAEdit")->text(), QStringLiteral("second"));
+
+    QTest::keyClick(child(form, "FrageEdit"), Qt::Key_PageDown);
+    EXPECT_TRUE(number->hasFocus());
+    QTest::keyClick(number, Qt::Key_Home);
+    EXPECT_EQ(child(form, "FrageEdit")->text(), QStringLiteral("first"));
+    QTest::keyClick(number, Qt::Key_End);
+    EXPECT_EQ(number->value(), 4);
+    QTest::keyClick(number, Qt::Key_PageDown);
+    EXPECT_EQ(number->value(), 3);
+    QTest::keyClick(child<QCheckBox>(form, "CheckBox2"), Qt::Key_PageUp);
+    EXPECT_EQ(number->value(), 4);
+    click(form, "SpeedButton2");
+    EXPECT_EQ(number->value(), 1);
+    click(form, "SpeedButton1");
+    EXPECT_EQ(number->value(), 4);
+    EXPECT_EQ(form->editing().currentQuestion(), 4);
+}
+
+TEST_F(ComposeFormTest, TheCorrectAnswerMarksExcludeEachOther)
+{
+    TTavoComposeForm* form = open();
+    auto* none = child<QRadioButton>(form, "RadioButton5");
+    auto* b = child<QCheckBox>(form, "CheckBox2");
+    auto* d = child<QCheckBox>(form, "CheckBox4");
+    b->click();
+    d->click();
+    EXPECT_FALSE(none->isChecked());
+    EXPECT_TRUE(child(form, "FrageEdit")->hasFocus());
+    none->click();
+    EXPECT_TRUE(none->isChecked());
+    EXPECT_FALSE(b->isChecked() || d->isChecked());
+    none->click();
+    EXPECT_TRUE(none->isChecked()) << "a second click keeps it";
+    b->click();
+    b->click();
+    EXPECT_FALSE(none->isChecked() || b->isChecked()) << "no mark at all";
+    QTest::keyClick(child(form, "FrageEdit"), Qt::Key_Up);
+    EXPECT_EQ(form->editing().document().GetField(1, TQuestionnaire::AnswerCode), QByteArray());
+}
+
+TEST_F(ComposeFormTest, ZoomEditsTheFocusedField)
+{
+    TTavoComposeForm* form = open();
+    click(form, "ToolButton11");
+    type(form, "FrageEdit", QStringLiteral("a"));
+    click(form, "ToolButton26");
+    zoom.answer = QString::fromUtf8("<!--html-->α β γ");
+    QTest::keyClick(child(form, "FrageEdit"), Qt::Key_F2);
+    ASSERT_EQ(zoom.calls.size(), 1);
+    EXPECT_EQ(zoom.calls[0].text, QString::fromUtf8("<!--html-->α"));
+    EXPECT_EQ(zoom.calls[0].fontName, QStringLiteral("Symbol"));
+    EXPECT_TRUE(zoom.calls[0].htmlPage);
+    EXPECT_EQ(child(form, "FrageEdit")->text(), QString::fromUtf8("<!--html-->α β γ"));
+
+    child(form, "AutorEdit")->setFocus();
+    zoom.answer = QStringLiteral("Kim");
+    click(form, "ZoomToolButton");
+    ASSERT_EQ(zoom.calls.size(), 2);
+    EXPECT_EQ(zoom.calls[1].fontName, QStringLiteral("MS Sans Serif"));
+    EXPECT_FALSE(zoom.calls[1].htmlPage);
+    EXPECT_EQ(child(form, "AutorEdit")->text(), QStringLiteral("Kim"));
+
+    child<QSpinBox>(form, "SpinEdit1")->setFocus();
+    click(form, "ZoomToolButton");
+    EXPECT_EQ(zoom.calls.size(), 2) << "no entry field focused";
+}
+
+TEST_F(ComposeFormTest, UndoFollowsTheFocusedField)
+{
+    TTavoComposeForm* form = open();
+    auto* undo = child<QToolButton>(form, "ToolButton21");
+    type(form, "TipEdit", QStringLiteral("x"));
+    EXPECT_TRUE(undo->isEnabled());
+    child(form, "FrageEdit")->setFocus();
+    EXPECT_FALSE(undo->isEnabled());
+    type(form, "FrageEdit", QStringLiteral("y"));
+    QTest::keyClick(child(form, "FrageEdit"), Qt::Key_F3);
+    EXPECT_EQ(child(form, "FrageEdit")->text(), QString());
+    EXPECT_EQ(child(form, "TipEdit")->text(), QStringLiteral("x"));
+}
+
+// A question copied in one composer and pasted in another shows all ten fields there.
+TEST_F(ComposeFormTest, CopyAndPasteCarryAWholeQuestionBetweenWindows)
+{
+    TTavoComposeForm* from = open();
+    const char* fields[] = {"FrageEdit",    "AntwortAEdit",   "AntwortBEdit", "AntwortCEdit",
+                            "AntwortDEdit", "RichtigtxtEdit", "TipEdit",      "ErklaerungEdit"};
+    for (const char* field : fields) {
+        type(from, field, QLatin1String(field));
+        child(from, field)->insert(QStringLiteral(" ä"));
+    }
+    click(from, "CheckBox2");
+    click(from, "CheckBox4");
+    click(from, "Reihenfolge");
+    click(from, "ToolButton5");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\r\n")));
+
+    TTavoComposeForm* to = open();
+    ASSERT_NE(to, from);
+    click(to, "ToolButton18");
+    for (const char* field : fields)
+        EXPECT_EQ(child(to, field)->text(), QLatin1String(field) + QStringLiteral(" ä"));
+    EXPECT_FALSE(child<QRadioButton>(to, "RadioButton5")->isChecked());
+    EXPECT_EQ(QList<bool>({child<QCheckBox>(to, "CheckBox1")->isChecked(),
+                           child<QCheckBox>(to, "CheckBox2")->isChecked(),
+                           child<QCheckBox>(to, "CheckBox3")->isChecked(),
+                           child<QCheckBox>(to, "CheckBox4")->isChecked()}),
+              QList<bool>({false, true, false, true}));
+    EXPECT_TRUE(child<QCheckBox>(to, "Reihenfolge")->isChecked());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\r\n2\r\n3"));
+    click(from, "ToolButton18");
+    EXPECT_EQ(child(from, "FrageEdit")->text(), QStringLiteral("FrageEdit ä"));
+}
+
+TEST_F(ComposeFormTest, SpellScopeFallsBackToAll)
+{
+    TTavoComposeForm* form = open();
+    auto* all = form->findChild<QAction*>(QStringLiteral("All1"));
+    auto* questions = form->findChild<QAction*>(QStringLiteral("Questions1"));
+    auto* hint = form->findChild<QAction*>(QStringLiteral("Hint1"));
+    ASSERT_TRUE(all && questions && hint);
+    EXPECT_TRUE(all->isChecked());
+    EXPECT_TRUE(hint->isChecked());
+    questions->trigger();
+    EXPECT_TRUE(questions->isChecked());
+    EXPECT_FALSE(all->isChecked());
+    questions->trigger();
+    EXPECT_FALSE(questions->isChecked());
+    EXPECT_TRUE(all->isChecked()) << "none checked gives All";
+    hint->trigger();
+    EXPECT_FALSE(hint->isChecked());
+    EXPECT_TRUE(all->isChecked());
+}
+
+// Closing asks before unsaved work is lost; Cancel keeps the window open.
+TEST_F(ComposeFormTest, ClosingAsksToSaveAndCancelKeepsTheWindow)
+{
+    TTavoComposeForm* form = open();
+    type(form, "FrageEdit", QStringLiteral("work"));
+    QTest::keyClick(child(form, "FrageEdit"), Qt::Key_Up);
+    prompter.thenAnswer(Prompter::Button::Cancel);
+    QMdiSubWindow* frame = area.subWindowList().first();
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(
+        prompter.messageTexts(),
+        QStringList(QStringLiteral("The file XXX has been changed. Do you want to save it?")));
+    prompter.thenAnswer(Prompter::Button::No);
+    click(form, "ToolButton19");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+} // namespace
