@@ -7,6 +7,7 @@
 #include "app/forms/HelpForm.h"
 #include "app/forms/InfoForm.h"
 #include "app/forms/PasswordForm.h"
+#include "composer/forms/TavoComposeForm.h"
 #include "languages/forms/WindowTexts.h"
 #include "lesson/TestSession.h"
 #include "lesson/forms/TavoMainForm.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -120,6 +122,7 @@ TEST_F(TavoFormTest, MenusAndToolBarInTheirOrder)
 TEST_F(TavoFormTest, EveryTextReachesItsControl)
 {
     const auto form = start();
+    TTavoComposeForm composer(form->composerContext());
     const struct {
         const char* windowClass;
         QWidget* window;
@@ -128,6 +131,7 @@ TEST_F(TavoFormTest, EveryTextReachesItsControl)
         {"TPasswordForm", form->findChild<TPasswordForm*>()},
         {"TInfoForm", form->findChild<TInfoForm*>()},
         {"THelpForm", form->helpForm()},
+        {"TTavoComposeForm", &composer},
     };
     for (void (InterfaceLanguage::*apply)() :
          {&InterfaceLanguage::ApplyGermanTexts, &InterfaceLanguage::ApplyEnglishTexts}) {
@@ -154,6 +158,8 @@ TEST_F(TavoFormTest, EveryTextReachesItsControl)
                     EXPECT_EQ(shown, WindowTexts::shortHint(text.text));
                 } else if (auto* menu = qobject_cast<QMenu*>(target)) {
                     EXPECT_EQ(menu->title(), text.text);
+                } else if (auto* group = qobject_cast<QGroupBox*>(target)) {
+                    EXPECT_EQ(group->title(), text.text);
                 } else if (target->isWidgetType() && static_cast<QWidget*>(target)->isWindow()) {
                     EXPECT_EQ(static_cast<QWidget*>(target)->windowTitle(), text.text);
                 } else {
@@ -611,6 +617,40 @@ TEST_F(TavoFormTest, ResultsTableShowsTheOneResultsWindowModallyWithItsText)
     }
     EXPECT_EQ(form->findChildren<TScoreForm*>().size(), 1);
     EXPECT_TRUE(prompter.prompts().isEmpty()) << "no record yet is no fault";
+}
+
+// Each use of Create, by the menu or the tool bar, opens another composer with a document of its
+// own; closing the main window closes them through their save question.
+TEST_F(TavoFormTest, CreateOpensAComposerEachTime)
+{
+    const auto form = start();
+    QAction* create = form->action(Command::Create);
+    ASSERT_TRUE(create->isEnabled());
+    create->trigger();
+    form->findChild<QToolBar*>(QStringLiteral("ToolBar1"), Qt::FindDirectChildrenOnly)
+        ->findChild<QToolButton*>(QStringLiteral("ToolButton3"))
+        ->click();
+
+    const QList<QMdiSubWindow*> children = form->mdiArea()->subWindowList();
+    ASSERT_EQ(children.size(), 2);
+    QList<TTavoComposeForm*> composers;
+    for (QMdiSubWindow* child : children) {
+        composers.append(qobject_cast<TTavoComposeForm*>(child->widget()));
+        ASSERT_NE(composers.last(), nullptr);
+        EXPECT_EQ(child->windowTitle(), QStringLiteral("XXX - Questionnaire compose"));
+    }
+    EXPECT_NE(&composers[0]->editing(), &composers[1]->editing());
+
+    auto* question = composers[0]->findChild<QLineEdit*>(QStringLiteral("FrageEdit"));
+    question->setText(QStringLiteral("Unsaved"));
+    composers[0]->findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(2);
+    prompter.thenAnswer(Prompter::Button::Cancel);
+    EXPECT_FALSE(form->close()) << "the composer keeps its work and the program runs on";
+    EXPECT_EQ(
+        prompter.messageTexts(),
+        QStringList(QStringLiteral("The file XXX has been changed. Do you want to save it?")));
+    prompter.thenAnswer(Prompter::Button::No);
+    EXPECT_TRUE(form->close());
 }
 
 // Each use of Start, by the menu or the tool bar, opens another test window, which asks for its

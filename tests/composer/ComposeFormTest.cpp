@@ -2,6 +2,7 @@
 #include "app/SettingsList.h"
 #include "composer/ZoomPort.h"
 #include "composer/forms/TavoComposeForm.h"
+#include "composer/forms/ZoomForm.h"
 #include "languages/InterfaceLanguage.h"
 #include "platform/ProgramFolder.h"
 #include "spelling/SpellLanguageChoice.h"
@@ -16,10 +17,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -360,6 +363,26 @@ TEST_F(ComposeFormTest, ZoomEditsTheFocusedField)
     child<QSpinBox>(form, "SpinEdit1")->setFocus();
     click(form, "ZoomToolButton");
     EXPECT_EQ(zoom.calls.size(), 2) << "no entry field focused";
+}
+
+// Three lines written in the zoom window come back into the field as one line with blanks.
+TEST_F(ComposeFormTest, TheZoomWindowGivesItsLinesBackAsOneLine)
+{
+    TZoomForm zoomForm(language, prompter, programFolder, spellLanguages);
+    const ComposerContext withZoomWindow{programFolder, language,       prompter,
+                                         settings,      spellLanguages, zoomForm};
+    TTavoComposeForm* form = TTavoComposeForm::open(area, withZoomWindow);
+    type(form, "TipEdit", QStringLiteral("one"));
+    QTimer::singleShot(0, &zoomForm, [&zoomForm] {
+        auto* memo = zoomForm.findChild<QPlainTextEdit*>(QStringLiteral("RxRichMemo"));
+        ASSERT_NE(memo, nullptr);
+        memo->moveCursor(QTextCursor::End);
+        memo->insertPlainText(QStringLiteral("\ntwo\r\nthree"));
+        QTest::keyClick(memo, Qt::Key_Return);
+    });
+    QTest::keyClick(child(form, "TipEdit"), Qt::Key_F2);
+    EXPECT_FALSE(zoomForm.isVisible());
+    EXPECT_EQ(child(form, "TipEdit")->text(), QStringLiteral("one two three"));
 }
 
 TEST_F(ComposeFormTest, UndoFollowsTheFocusedField)

@@ -8,6 +8,8 @@
 #include "app/forms/MainTestWindowHost.h"
 #include "app/forms/PasswordForm.h"
 #include "app/forms/ProgramIdentity.h"
+#include "composer/forms/ComposerContext.h"
+#include "composer/forms/ZoomForm.h"
 #include "languages/forms/WindowTexts.h"
 #include "lesson/forms/TavoMainForm.h"
 #include "platform/Prompter.h"
@@ -60,6 +62,7 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     m_options.loadFromSettings();
     m_options.setCommandAvailable(Command::Memory, true);
     m_options.setCommandAvailable(Command::Start, true);
+    m_options.setCommandAvailable(Command::Create, true);
     m_language.setLanguageFileName(QFileInfo(m_settings.line(SettingsList::Language)).fileName());
 
     connect(&m_options, &OptionsController::changed, this, &TTavoForm::refreshOptions);
@@ -94,6 +97,7 @@ void TTavoForm::CreateSingleInstances()
     m_scoreForm = new TScoreForm(m_programFolder.ProgramDir(), m_language, m_prompter,
                                  m_printerChooser, this);
     m_auswahlForm = new TAuswahlForm(m_language, this);
+    m_zoomForm = new TZoomForm(m_language, m_prompter, m_programFolder, *m_spellLanguages, this);
     connect(m_actions.value(Command::ResultsTable), &QAction::triggered, this,
             &TTavoForm::RList1Click);
     m_options.setCommandAvailable(Command::ResultsTable, true);
@@ -149,6 +153,16 @@ void TTavoForm::showEvent(QShowEvent* event)
                                   m_settings.line(SettingsList::SpellerType));
         QTimer::singleShot(10, this, &TTavoForm::Timer1Timer);
     }
+}
+
+ZoomPort& TTavoForm::zoom()
+{
+    return *m_zoomForm;
+}
+
+ComposerContext TTavoForm::composerContext()
+{
+    return {m_programFolder, m_language, m_prompter, m_settings, *m_spellLanguages, zoom()};
 }
 
 LessonChoicePort& TTavoForm::lessonChoice()

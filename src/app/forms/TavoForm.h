@@ -27,6 +27,9 @@ class TScoreForm;
 class LessonChoicePort;
 class SpellLanguageChoice;
 class MainTestWindowHost;
+class TZoomForm;
+class ZoomPort;
+struct ComposerContext;
 
 // The main window: a frame for test windows, composers and the exercise database window, with the
 // menus and tool bar that start them, the options that govern tests and the interface language.
@@ -73,6 +76,11 @@ public:
     SpellLanguageChoice& spellLanguages() { return *m_spellLanguages; }
     void showHelp(int context);
     THelpForm* helpForm();
+    // The one zoom window of the run, which every composer shows.
+    ZoomPort& zoom();
+    // What a composer takes from the program: folder, language, boxes, settings, spell-check
+    // languages and the zoom window.
+    ComposerContext composerContext();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,7 +88,7 @@ protected:
 
 private:
     // The windows made once for the whole run: about window, options password form, results table,
-    // lesson choice, help.
+    // lesson choice, zoom window, help.
     void CreateSingleInstances();
     void ApplyStartUpLanguage();
     void buildMenus();
@@ -115,6 +123,7 @@ private:
     TPasswordForm* m_passwordForm = nullptr;
     TScoreForm* m_scoreForm = nullptr;
     TAuswahlForm* m_auswahlForm = nullptr;
+    TZoomForm* m_zoomForm = nullptr;
     QtPrinterChooser m_printerChooser;
     std::unique_ptr<THelpForm> m_helpForm;
     std::unique_ptr<SpellLanguageChoice> m_spellLanguages;

@@ -4,6 +4,8 @@
 #include "app/forms/LazyIcon.h"
 #include "app/forms/MainTestWindowHost.h"
 #include "app/forms/TavoForm.h"
+#include "composer/forms/ComposerContext.h"
+#include "composer/forms/TavoComposeForm.h"
 #include "lesson/forms/TavoMainForm.h"
 #include "record/forms/ScDataForm.h"
 
@@ -52,8 +54,10 @@ void TTavoForm::buildMenus()
     connect(start, &QAction::triggered, this,
             [this] { TTavoMainForm::open(*m_mdiArea, *m_testHost); });
     start->setIcon(commandIcon(QStringLiteral("start")));
-    addCommand(choice, Command::Create, "Tavoerstellen", 2)
-        ->setIcon(commandIcon(QStringLiteral("create")));
+    QAction* create = addCommand(choice, Command::Create, "Tavoerstellen", 2);
+    create->setIcon(commandIcon(QStringLiteral("create")));
+    connect(create, &QAction::triggered, this,
+            [this] { TTavoComposeForm::open(*m_mdiArea, composerContext()); });
     addCommand(choice, Command::Knowledge, "Knowledge", 5)
         ->setIcon(commandIcon(QStringLiteral("knowledge")));
     addCommand(choice, Command::ResultsTable, "RList1", 8)
