@@ -88,13 +88,14 @@ protected:
         edit->setFocus();
         QTest::keyClicks(edit, text);
     }
-    // The font a field shows: "normal" for the window's own font, else the family and "rtl" for
-    // right-to-left reading.
+    // The font a field shows: "Symbol" where it shows its byte "a" as the Greek letter, "normal"
+    // for the window's own font, else the family; "rtl" for right-to-left reading.
     static QString fontOf(const QWidget* form, const char* field)
     {
         const QLineEdit* edit = child(form, field);
-        QString shown = edit->font().family() == form->font().family() ? QStringLiteral("normal")
-                                                                       : edit->font().family();
+        QString shown = edit->text() == QString::fromUtf8("α")           ? QStringLiteral("Symbol")
+                        : edit->font().family() == form->font().family() ? QStringLiteral("normal")
+                                                                         : edit->font().family();
         if (edit->layoutDirection() == Qt::RightToLeft)
             shown += QStringLiteral(" rtl");
         return shown;
@@ -154,6 +155,10 @@ TEST_F(ComposeFormTest, TheTitleMarksMoveTheChosenFontAtOnce)
         {"ToolButton12", "HebrewTH rtl", "HebrewTH"},
         {"ToolButton14", "Gentium", "Gentium"},
     };
+    // Each field holds the byte "a", which a field in the Symbol font shows as alpha.
+    for (const char* field :
+         {"FrageEdit", "AntwortAEdit", "AntwortBEdit", "AntwortCEdit", "AntwortDEdit"})
+        child(form, field)->setText(QStringLiteral("a"));
     const QString special = QStringLiteral("special");
     for (const auto& choice : choices) {
         SCOPED_TRACE(choice.button);

@@ -37,7 +37,7 @@ constexpr int ToolBarHeight = 30;
 constexpr int LabelX = 8;
 constexpr int FieldX = 104;
 constexpr int RowHeight = 22;
-constexpr int QuestionFieldWidth = 500;
+constexpr int QuestionFieldWidth = 460;
 
 template <typename T> T* named(QWidget* parent, const char* name)
 {
@@ -145,6 +145,12 @@ void TTavoComposeForm::refreshTexts()
         language.texts().composerText(HtmlFormatting::hintComposerText(ToolButton26->isChecked()));
     ToolButton26->setToolTip(WindowTexts::shortHint(formatting));
     ToolButton26->setStatusTip(WindowTexts::longHint(formatting));
+    // "not" and "multiple choice" read as one phrase in every language.
+    RadioButton5->adjustSize();
+    auto* multiple = findChild<QLabel*>(QStringLiteral("Multiple"));
+    multiple->adjustSize();
+    multiple->move(RadioButton5->geometry().right() + 2,
+                   RadioButton5->y() + (RadioButton5->height() - multiple->height()) / 2);
     SpellChecker1->FinishMessage = language.slot(74);
     SpellChecker1->Caption = language.slot(75);
 }
@@ -181,20 +187,29 @@ void TTavoComposeForm::buildToolBar1()
 
     m_fontButtons = new QButtonGroup(this);
     m_fontButtons->setExclusive(true);
+    // The font buttons show letters of their scripts; the own font's shows a letter in italics.
     const struct {
         const char* name;
-        const char* icon;
+        const char* letters;
         FontChoice::Button button;
     } fonts[] = {
-        {"ToolButton10", "font-normal", FontChoice::Button::Normal},
-        {"ToolButton11", "font-greek", FontChoice::Button::Greek},
-        {"ToolButton12", "font-hebrew", FontChoice::Button::Hebrew},
-        {"ToolButton14", "font-own", FontChoice::Button::Own},
+        {"ToolButton10", "Aa", FontChoice::Button::Normal},
+        {"ToolButton11", "\u03b1\u03b2", FontChoice::Button::Greek},
+        {"ToolButton12", "\u05d0\u05d1", FontChoice::Button::Hebrew},
+        {"ToolButton14", "Aa", FontChoice::Button::Own},
     };
     for (const auto& font : fonts) {
         auto* made = named<QToolButton>(ToolBar1, font.name);
-        made->setIcon(icon(font.icon));
+        made->setText(QString::fromUtf8(font.letters));
+        made->setToolButtonStyle(Qt::ToolButtonTextOnly);
         made->setAutoRaise(true);
+        made->setFixedWidth(30);
+        if (font.button == FontChoice::Button::Own) {
+            QFont italic = made->font();
+            italic.setItalic(true);
+            italic.setBold(true);
+            made->setFont(italic);
+        }
         made->setCheckable(true);
         m_fontButtons->addButton(made, int(font.button));
         ToolBar1->addWidget(made);
@@ -236,7 +251,7 @@ void TTavoComposeForm::buildToolBar2()
     };
     button("ToolButton29", "spell-all", &TTavoComposeForm::ToolButton29Click)
         ->setProperty(ContextHelp::PropertyName, SpellHelpContext);
-    button("ToolButton20", "spell", &TTavoComposeForm::ToolButton20Click)
+    button("ToolButton20", "zoom-spell", &TTavoComposeForm::ToolButton20Click)
         ->setProperty(ContextHelp::PropertyName, SpellHelpContext);
 
     SpellOptionMenu = new QMenu(this);
@@ -267,7 +282,7 @@ void TTavoComposeForm::buildToolBar2()
     options->setPopupMode(QToolButton::InstantPopup);
     ToolBar2->addWidget(options);
 
-    ToolButton25 = button("ToolButton25", "spell-html", &TTavoComposeForm::ToolButton25Click);
+    ToolButton25 = button("ToolButton25", "zoom-html", &TTavoComposeForm::ToolButton25Click);
     ToolButton25->setCheckable(true);
     ToolButton25->setProperty(ContextHelp::PropertyName, SpellHelpContext);
     SpellLanguageComboBox1 = new TSpellLanguageComboBox(m_context.spellLanguages, ToolBar2);
@@ -277,7 +292,7 @@ void TTavoComposeForm::buildToolBar2()
     button("ZoomToolButton", "zoom", &TTavoComposeForm::ZoomToolButtonClick);
     button("ToolButton5", "copy-question", &TTavoComposeForm::ToolButton5Click);
     button("ToolButton18", "paste-question", &TTavoComposeForm::ToolButton18Click);
-    ToolButton21 = button("ToolButton21", "undo", &TTavoComposeForm::ToolButton21Click);
+    ToolButton21 = button("ToolButton21", "zoom-undo", &TTavoComposeForm::ToolButton21Click);
     ToolButton21->setEnabled(false);
     ToolButton26 = button("ToolButton26", "html", &TTavoComposeForm::ToolButton26Click);
     ToolButton26->setCheckable(true);
@@ -332,7 +347,7 @@ void TTavoComposeForm::buildQuestion()
     FrageEdit->setGeometry(FieldX, top, QuestionFieldWidth, RowHeight);
     questionLabel->setBuddy(FrageEdit);
 
-    const int answersTop = top + 30;
+    const int answersTop = top + 38;
     const char* answerNames[] = {"AntwortAEdit", "AntwortBEdit", "AntwortCEdit", "AntwortDEdit"};
     for (int answer = 0; answer < 4; ++answer) {
         m_answerEdits[answer] = named<QLineEdit>(this, answerNames[answer]);
@@ -347,24 +362,22 @@ void TTavoComposeForm::buildQuestion()
     auto* answerLabel = named<QLabel>(this, "AntwortLabel");
     answerLabel->setGeometry(groupX + 4, top, 100, RowHeight);
     auto* group = named<QGroupBox>(this, "GroupBox1");
-    group->setGeometry(groupX, answersTop - 18, ClientSize.width() - groupX - 8, 4 * 26 + 50);
+    group->setGeometry(groupX, answersTop - 20, ClientSize.width() - groupX - 8, 4 * 26 + 50);
     const char* markNames[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"};
     const char* markCaptions[] = {"&A", "&B", "&C", "&D"};
     for (int answer = 0; answer < 4; ++answer) {
         m_answerMarks[answer] = named<QCheckBox>(group, markNames[answer]);
         m_answerMarks[answer]->setText(QLatin1String(markCaptions[answer]));
-        m_answerMarks[answer]->setGeometry(10, 18 + 26 * answer, 60, RowHeight);
+        m_answerMarks[answer]->setGeometry(10, 20 + 26 * answer, 60, RowHeight);
         connect(m_answerMarks[answer], &QCheckBox::clicked, this,
                 &TTavoComposeForm::CheckBox1Click);
     }
     RadioButton5 = named<QRadioButton>(group, "RadioButton5");
     RadioButton5->setAutoExclusive(false);
     RadioButton5->setChecked(true);
-    RadioButton5->setGeometry(10, 18 + 26 * 4, 54, RowHeight);
+    RadioButton5->move(10, 20 + 26 * 4);
     connect(RadioButton5, &QRadioButton::clicked, this, &TTavoComposeForm::RadioButton5Click);
-    auto* multiple = named<QLabel>(group, "Multiple");
-    multiple->setText(QStringLiteral("multiple choice"));
-    multiple->setGeometry(64, 18 + 26 * 4, group->width() - 66, RowHeight);
+    named<QLabel>(group, "Multiple");
 
     Reihenfolge = named<QCheckBox>(this, "Reihenfolge");
     Reihenfolge->setGeometry(FieldX, answersTop + 26 * 4 + 2, QuestionFieldWidth, RowHeight);
@@ -375,7 +388,7 @@ void TTavoComposeForm::buildQuestion()
 
 void TTavoComposeForm::buildFooter()
 {
-    const int top = 2 * ToolBarHeight + 72 + 30 + 26 * 5 + 8;
+    const int top = 2 * ToolBarHeight + 72 + 38 + 26 * 5 + 8;
     const struct {
         const char* label;
         const char* field;

@@ -74,7 +74,9 @@ void TTavoComposeForm::setFieldFont(int index, const FontChoice::FieldFont& font
     const QByteArray bytes = m_encodings[index].toBytes(field->text());
     m_fieldFonts[index] = font.name;
     m_encodings[index] = FieldEncoding::forFont(font.name);
-    if (font.isNormal()) {
+    // The Symbol font's letters show as the Greek characters they stand for, in the normal font:
+    // the font itself draws no Greek for those characters where it is installed at all.
+    if (font.isNormal() || m_encodings[index].isSymbol()) {
         field->setFont(QFont());
     } else {
         QFont special = field->font();
