@@ -53,6 +53,7 @@ public:
     bool FileSaveAs();
     bool Merge();
     // Go to question `question` (1 to LastQuestionNumber), growing the document as far as needed.
+    // When the question on screen cannot be left, the number box shows it again.
     bool GoToQuestion(int question);
     bool InsertQuestion();
     bool DeleteQuestion();
@@ -60,14 +61,15 @@ public:
 
     // The question on screen as clipboard text; nothing when the author declined.
     std::optional<QString> CopyQuestion();
-    // Shows the question of a clipboard text of exactly ten lines; false for any other text.
+    // Shows the question of a clipboard text of exactly ten lines; false for any other text, and
+    // when the author declined to store characters that the file cannot hold.
     bool PasteQuestion(const QString& clipboardText);
 
     // The font line of the document, written by the font choice; the document does not count as
     // changed by it.
     void SetFontName(const QByteArray& fontName);
 
-    // Stores the question on screen into the current question, which the document holds.
+    // Stores the question on screen into the current question, growing the document up to it.
     bool CommitQuestion();
     void LoadQuestion(int question);
 
