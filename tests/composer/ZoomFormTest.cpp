@@ -1,19 +1,24 @@
 #include "composer/forms/ZoomForm.h"
 
 #include "Fixtures.h"
+#include "InstalledDictionaries.h"
 #include "ScriptedPrompter.h"
 #include "languages/InterfaceLanguage.h"
 #include "platform/ProgramFolder.h"
 #include "spelling/SpellLanguageChoice.h"
+#include "spelling/forms/SpellChecker.h"
+#include "spelling/forms/SpellerDialog2.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +74,8 @@ protected:
     ProgramFolder programFolder{folder.path()};
     ScriptedPrompter prompter;
     InterfaceLanguage language{programFolder.ProgramDir(), prompter};
-    SpellLanguageChoice spellLanguages{{}};
+    SpellLanguageChoice spellLanguages{
+        {InstalledDictionaries::language(QStringLiteral("en_US"), sptMSOffice)}};
     TZoomForm form{language, prompter, programFolder, spellLanguages};
 };
 
@@ -208,6 +214,27 @@ TEST_F(ZoomFormTest, PreviewsTheTextAsAPageInTheCodePage)
         EXPECT_FALSE(pages()->isTabVisible(1));
         enter();
     });
+}
+
+TEST_F(ZoomFormTest, SpellChecksInADialogThatTakesInputBesideTheWindow)
+{
+    const QString result = zoom(QStringLiteral("Thiss is a tesst"), [this] {
+        QTest::keyClick(memo(), Qt::Key_F7);
+        TSpellerDialog2* dialog =
+            form.findChild<TSpellChecker*>(QStringLiteral("SpellChecker1"))->dialog();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        EXPECT_FALSE(dialog->isModal());
+        // Through the window system, which holds input back from a window that a modal one
+        // blocks.
+        const auto* change = dialog->findChild<QPushButton*>(QStringLiteral("ChangeButton"));
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                          change->mapTo(dialog, change->rect().center()));
+        enter();
+        EXPECT_FALSE(dialog->isVisible()) << "closing the window ends the check";
+    });
+    EXPECT_FALSE(result.contains(QStringLiteral("Thiss"))) << result.toStdString();
+    EXPECT_TRUE(result.endsWith(QStringLiteral(" is a tesst"))) << result.toStdString();
+    EXPECT_TRUE(prompter.prompts().isEmpty()) << "a check cut short has no finish message";
 }
 
 TEST_F(ZoomFormTest, FollowsTheInterfaceLanguage)

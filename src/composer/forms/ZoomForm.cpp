@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -133,6 +134,11 @@ void TZoomForm::buildControls()
     connect(SpeedButton1, &QToolButton::clicked, this, &TZoomForm::SpeedButton1Click);
     SpeedButton2 = addToolButton("SpeedButton2");
     connect(SpeedButton2, &QToolButton::clicked, this, &TZoomForm::SpeedButton2Click);
+    // In a smaller type, so that the whole bar fits the window's width at start.
+    QFont small = SpeedButton1->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    SpeedButton1->setFont(small);
+    SpeedButton2->setFont(small);
 
     TabSheet2 = new QWidget(ZoomPageControl);
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
@@ -252,6 +258,11 @@ void TZoomForm::replaceMemoText(const QString& text)
 void TZoomForm::ToolButton4Click()
 {
     SpellChecker1->SpellCheckControl(RxRichMemo);
+    // The checker's dialog stays open beside this modal window and must take input while the
+    // window waits; a window of its own would be blocked by it.
+    TSpellerDialog2* dialog = SpellChecker1->dialog();
+    if (dialog && dialog->windowHandle() && windowHandle())
+        dialog->windowHandle()->setTransientParent(windowHandle());
 }
 
 void TZoomForm::ToolButton5Click(bool down)
