@@ -40,7 +40,9 @@ QString toOneLine(QStringView text)
 
 QString toFieldText(QStringView text, const FieldEncoding& encoding)
 {
-    return encoding.asStored(toOneLine(text));
+    QString line = toOneLine(text);
+    line.remove(QChar(0));
+    return encoding.asStored(line);
 }
 
 bool fieldCanHold(QStringView text, const FieldEncoding& encoding)

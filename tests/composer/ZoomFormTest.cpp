@@ -167,6 +167,15 @@ TEST_F(ZoomFormTest, ConvertsToReferencesAndBack)
     EXPECT_EQ(prompter.messageTexts(), QStringList{UnicodeWarning});
 }
 
+TEST_F(ZoomFormTest, AReferenceWithoutNumberLeavesNothingThatCutsTheFileShort)
+{
+    const QString result = zoom(QStringLiteral("a&#;b"), [this] {
+        button("SpeedButton2")->click();
+        enter();
+    });
+    EXPECT_EQ(result, QStringLiteral("ab"));
+}
+
 TEST_F(ZoomFormTest, UndoAndRedoAreOfferedOnlyWhenPossible)
 {
     for (int use = 0; use < 2; ++use) {
@@ -235,6 +244,13 @@ TEST_F(ZoomFormTest, SpellChecksInADialogThatTakesInputBesideTheWindow)
     EXPECT_FALSE(result.contains(QStringLiteral("Thiss"))) << result.toStdString();
     EXPECT_TRUE(result.endsWith(QStringLiteral(" is a tesst"))) << result.toStdString();
     EXPECT_TRUE(prompter.prompts().isEmpty()) << "a check cut short has no finish message";
+
+    zoom(QStringLiteral("This is a test"), [this] {
+        QTest::keyClick(memo(), Qt::Key_F7);
+        EXPECT_EQ(prompter.messageTexts(),
+                  QStringList{QStringLiteral("Spell check is completed!")});
+        enter();
+    });
 }
 
 TEST_F(ZoomFormTest, FollowsTheInterfaceLanguage)
@@ -245,17 +261,24 @@ TEST_F(ZoomFormTest, FollowsTheInterfaceLanguage)
     EXPECT_EQ(memo()->toolTip(), QStringLiteral("F2 or ENTER to close"));
     EXPECT_EQ(button("SpeedButton1")->text(), QStringLiteral("Unicode --> Numeric"));
     EXPECT_EQ(button("SpeedButton1")->toolTip(), QStringLiteral("Unicode --> Numeric"));
+    EXPECT_EQ(button("ToolButton1")->toolTip(), QStringLiteral("Undo"));
+    EXPECT_EQ(button("ToolButton3")->toolTip(), QStringLiteral("Redo"));
     EXPECT_EQ(button("ToolButton4")->toolTip(), QStringLiteral("Spell check"));
+    EXPECT_EQ(button("ToolButton4")->statusTip(), QStringLiteral("Spell check, shortcut: F7"));
     EXPECT_EQ(button("ToolButton5")->toolTip(),
               QStringLiteral("Spell checker's HTML recognition disabled"));
 
     button("ToolButton5")->click();
     EXPECT_EQ(button("ToolButton5")->toolTip(),
               QStringLiteral("Spell checker's HTML recognition enabled"));
+    const auto* checker = form.findChild<TSpellChecker*>(QStringLiteral("SpellChecker1"));
+    EXPECT_EQ(checker->Caption, QStringLiteral("Language %s"));
     language.ApplyGermanTexts();
+    EXPECT_EQ(checker->FinishMessage, QStringLiteral("Rechtschreibeprüfung ist beendet!"));
     EXPECT_EQ(button("ToolButton5")->toolTip(),
               QStringLiteral("HTML-Erkennung für Rechtschreibeprüfung eingeschaltet"));
     EXPECT_EQ(memo()->toolTip(), QStringLiteral("Schliessen mit F2 oder ENTER"));
+    EXPECT_EQ(button("ToolButton1")->toolTip(), QStringLiteral("Rückgängig"));
     EXPECT_EQ(button("SpeedButton2")->text(), QStringLiteral("Numeric --> Unicode"));
     EXPECT_EQ(form.property("helpContext").toInt(), 18);
 }

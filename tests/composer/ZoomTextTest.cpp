@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(ZoomText, EveryKindOfLineBreakBecomesOneBlankInTheField)
+TEST(ZoomText, TheFieldTakesTheTextOnOneLineWithoutCodeZero)
 {
     const FieldEncoding normal = FieldEncoding::forFont(u"MS Sans Serif");
     const struct {
@@ -24,6 +24,7 @@ TEST(ZoomText, EveryKindOfLineBreakBecomesOneBlankInTheField)
         {u"a\r\n\r\n"_qs, u"a  "_qs},
         {u"\n"_qs, u" "_qs},
         {u"wait\u00A0here"_qs, u"wait\u00A0here"_qs},
+        {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), u"ab"_qs},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZoomText::toFieldText(c.text, normal), c.expected) << c.text.toStdString();

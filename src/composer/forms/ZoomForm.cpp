@@ -47,8 +47,9 @@ TZoomForm::TZoomForm(InterfaceLanguage& language, Prompter& prompter,
     , m_spellLanguages(spellLanguages)
 {
     setObjectName(WindowClass);
+    // No minimize button: a modal window out of sight would leave the program waiting unseen.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     setProperty(ContextHelp::PropertyName, HelpContext);
     setSizeGripEnabled(true);
