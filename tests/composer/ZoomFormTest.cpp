@@ -9,6 +9,7 @@
 #include "spelling/forms/SpellChecker.h"
 #include "spelling/forms/SpellerDialog2.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -251,6 +252,28 @@ TEST_F(ZoomFormTest, SpellChecksInADialogThatTakesInputBesideTheWindow)
                   QStringList{QStringLiteral("Spell check is completed!")});
         enter();
     });
+}
+
+TEST_F(ZoomFormTest, TellsWhenThePreviewCannotBeWritten)
+{
+    // A file where the temporary folder should be.
+    ASSERT_TRUE(QDir(programFolder.TempDir()).removeRecursively());
+    Fixtures::writeFile(programFolder.ProgramDir() + QStringLiteral("temp"), "in the way");
+    zoom(
+        QStringLiteral("<b>bold</b>"),
+        [this] {
+            pages()->setCurrentIndex(1);
+            const auto* browser = form.findChild<QTextBrowser*>(QStringLiteral("ZoomWebBrowser"));
+            EXPECT_TRUE(browser->toPlainText().isEmpty());
+            enter();
+        },
+        QStringLiteral("MS Sans Serif"), true);
+    ASSERT_EQ(prompter.prompts().size(), 2);
+    EXPECT_EQ(prompter.prompts()[0].type, ScriptedPrompter::Type::ErrorBeep);
+    EXPECT_EQ(prompter.prompts()[1].kind, Prompter::Kind::Error);
+    EXPECT_TRUE(prompter.prompts()[1].text.startsWith(programFolder.TempDir() +
+                                                      QStringLiteral("temp.html\r\n")))
+        << prompter.prompts()[1].text.toStdString();
 }
 
 TEST_F(ZoomFormTest, FollowsTheInterfaceLanguage)

@@ -149,6 +149,7 @@ void TZoomForm::buildControls()
     ZoomWebBrowser->setObjectName(QStringLiteral("ZoomWebBrowser"));
     // The preview only shows the page; a link followed would leave it.
     ZoomWebBrowser->setOpenLinks(false);
+    ZoomWebBrowser->setSearchPaths({m_tempDir});
     htmlLayout->addWidget(ZoomWebBrowser);
     ZoomPageControl->addTab(TabSheet2, QString());
     connect(ZoomPageControl, &QTabWidget::currentChanged, this, [this](int page) {
@@ -297,9 +298,6 @@ void TZoomForm::TabSheet2Enter()
         return;
     }
     // Read as the test window reads HTML content: in the code page the file was written in.
-    auto* page = new QTextDocument(ZoomWebBrowser);
-    page->setBaseUrl(QUrl::fromLocalFile(m_tempDir));
-    page->setHtml(Ansi::toUnicode(bytes));
-    ZoomWebBrowser->setSearchPaths({m_tempDir});
-    ZoomWebBrowser->setDocument(page);
+    ZoomWebBrowser->document()->setBaseUrl(QUrl::fromLocalFile(m_tempDir));
+    ZoomWebBrowser->setHtml(Ansi::toUnicode(bytes));
 }
