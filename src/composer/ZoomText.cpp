@@ -1,7 +1,6 @@
 #include "composer/ZoomText.h"
 
 #include "composer/FieldEncoding.h"
-#include "platform/Ansi.h"
 #include "platform/LineFile.h"
 
 namespace {
@@ -50,12 +49,12 @@ bool fieldCanHold(QStringView text, const FieldEncoding& encoding)
     return encoding.canHold(toOneLine(text));
 }
 
-FileResult writePreview(const QString& path, QStringView text)
+FileResult writePreview(const QString& path, QStringView text, const FieldEncoding& encoding)
 {
     LineFile::Lines bytes;
     if (!text.isEmpty()) {
         for (const QString& line : lines(text))
-            bytes.append(Ansi::fromUnicode(line));
+            bytes.append(encoding.toBytes(line));
     }
     return LineFile::write(path, bytes);
 }

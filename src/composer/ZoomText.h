@@ -26,7 +26,8 @@ QString toFieldText(QStringView text, const FieldEncoding& encoding);
 // blanks.
 bool fieldCanHold(QStringView text, const FieldEncoding& encoding);
 
-// Writes the lines of `text` to `path` as Windows-1252 lines, replacing the file.
-FileResult writePreview(const QString& path, QStringView text);
+// Writes the lines of `text` to `path`, replacing the file, in the bytes that a field in
+// `encoding` stores them as: the bytes a questionnaire would hold, which the test window shows.
+FileResult writePreview(const QString& path, QStringView text, const FieldEncoding& encoding);
 
 } // namespace ZoomText

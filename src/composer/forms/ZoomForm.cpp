@@ -286,7 +286,7 @@ void TZoomForm::SpeedButton2Click()
 void TZoomForm::TabSheet2Enter()
 {
     const QString path = m_tempDir + PreviewFileName;
-    FileResult result = ZoomText::writePreview(path, memoText());
+    FileResult result = ZoomText::writePreview(path, memoText(), m_encoding);
     QByteArray bytes;
     if (result.ok())
         result = readWholeFile(path, bytes);
