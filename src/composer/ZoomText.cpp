@@ -1,7 +1,6 @@
 #include "composer/ZoomText.h"
 
 #include "composer/FieldEncoding.h"
-#include "platform/Ansi.h"
 #include "platform/LineFile.h"
 
 namespace {
@@ -40,7 +39,9 @@ QString toOneLine(QStringView text)
 
 QString toFieldText(QStringView text, const FieldEncoding& encoding)
 {
-    return encoding.asStored(toOneLine(text));
+    QString line = toOneLine(text);
+    line.remove(QChar(0));
+    return encoding.asStored(line);
 }
 
 bool fieldCanHold(QStringView text, const FieldEncoding& encoding)
@@ -48,12 +49,12 @@ bool fieldCanHold(QStringView text, const FieldEncoding& encoding)
     return encoding.canHold(toOneLine(text));
 }
 
-FileResult writePreview(const QString& path, QStringView text)
+FileResult writePreview(const QString& path, QStringView text, const FieldEncoding& encoding)
 {
     LineFile::Lines bytes;
     if (!text.isEmpty()) {
         for (const QString& line : lines(text))
-            bytes.append(Ansi::fromUnicode(line));
+            bytes.append(encoding.toBytes(line));
     }
     return LineFile::write(path, bytes);
 }

@@ -18,14 +18,16 @@ QStringList lines(QStringView text);
 QString toOneLine(QStringView text);
 
 // What a field in `encoding` takes back from the zoom window: the text on one line, as the field
-// shows it once its encoding has stored it.
+// shows it once its encoding has stored it. A character of code 0 is left out: in a
+// questionnaire file it would end the text, and every line after it would be lost.
 QString toFieldText(QStringView text, const FieldEncoding& encoding);
 
 // Whether the field keeps every character of `text`; line breaks do not count, as they become
 // blanks.
 bool fieldCanHold(QStringView text, const FieldEncoding& encoding);
 
-// Writes the lines of `text` to `path` as Windows-1252 lines, replacing the file.
-FileResult writePreview(const QString& path, QStringView text);
+// Writes the lines of `text` to `path`, replacing the file, in the bytes that a field in
+// `encoding` stores them as: the bytes a questionnaire would hold, which the test window shows.
+FileResult writePreview(const QString& path, QStringView text, const FieldEncoding& encoding);
 
 } // namespace ZoomText

@@ -1,19 +1,25 @@
 #include "composer/forms/ZoomForm.h"
 
 #include "Fixtures.h"
+#include "InstalledDictionaries.h"
 #include "ScriptedPrompter.h"
 #include "languages/InterfaceLanguage.h"
 #include "platform/ProgramFolder.h"
 #include "spelling/SpellLanguageChoice.h"
+#include "spelling/forms/SpellChecker.h"
+#include "spelling/forms/SpellerDialog2.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +75,8 @@ protected:
     ProgramFolder programFolder{folder.path()};
     ScriptedPrompter prompter;
     InterfaceLanguage language{programFolder.ProgramDir(), prompter};
-    SpellLanguageChoice spellLanguages{{}};
+    SpellLanguageChoice spellLanguages{
+        {InstalledDictionaries::language(QStringLiteral("en_US"), sptMSOffice)}};
     TZoomForm form{language, prompter, programFolder, spellLanguages};
 };
 
@@ -161,6 +168,15 @@ TEST_F(ZoomFormTest, ConvertsToReferencesAndBack)
     EXPECT_EQ(prompter.messageTexts(), QStringList{UnicodeWarning});
 }
 
+TEST_F(ZoomFormTest, AReferenceWithoutNumberLeavesNothingThatCutsTheFileShort)
+{
+    const QString result = zoom(QStringLiteral("a&#;b"), [this] {
+        button("SpeedButton2")->click();
+        enter();
+    });
+    EXPECT_EQ(result, QStringLiteral("ab"));
+}
+
 TEST_F(ZoomFormTest, UndoAndRedoAreOfferedOnlyWhenPossible)
 {
     for (int use = 0; use < 2; ++use) {
@@ -210,6 +226,56 @@ TEST_F(ZoomFormTest, PreviewsTheTextAsAPageInTheCodePage)
     });
 }
 
+TEST_F(ZoomFormTest, SpellChecksInADialogThatTakesInputBesideTheWindow)
+{
+    const QString result = zoom(QStringLiteral("Thiss is a tesst"), [this] {
+        QTest::keyClick(memo(), Qt::Key_F7);
+        TSpellerDialog2* dialog =
+            form.findChild<TSpellChecker*>(QStringLiteral("SpellChecker1"))->dialog();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        EXPECT_FALSE(dialog->isModal());
+        // Through the window system, which holds input back from a window that a modal one
+        // blocks.
+        const auto* change = dialog->findChild<QPushButton*>(QStringLiteral("ChangeButton"));
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                          change->mapTo(dialog, change->rect().center()));
+        enter();
+        EXPECT_FALSE(dialog->isVisible()) << "closing the window ends the check";
+    });
+    EXPECT_FALSE(result.contains(QStringLiteral("Thiss"))) << result.toStdString();
+    EXPECT_TRUE(result.endsWith(QStringLiteral(" is a tesst"))) << result.toStdString();
+    EXPECT_TRUE(prompter.prompts().isEmpty()) << "a check cut short has no finish message";
+
+    zoom(QStringLiteral("This is a test"), [this] {
+        QTest::keyClick(memo(), Qt::Key_F7);
+        EXPECT_EQ(prompter.messageTexts(),
+                  QStringList{QStringLiteral("Spell check is completed!")});
+        enter();
+    });
+}
+
+TEST_F(ZoomFormTest, TellsWhenThePreviewCannotBeWritten)
+{
+    // A file where the temporary folder should be.
+    ASSERT_TRUE(QDir(programFolder.TempDir()).removeRecursively());
+    Fixtures::writeFile(programFolder.ProgramDir() + QStringLiteral("temp"), "in the way");
+    zoom(
+        QStringLiteral("<b>bold</b>"),
+        [this] {
+            pages()->setCurrentIndex(1);
+            const auto* browser = form.findChild<QTextBrowser*>(QStringLiteral("ZoomWebBrowser"));
+            EXPECT_TRUE(browser->toPlainText().isEmpty());
+            enter();
+        },
+        QStringLiteral("MS Sans Serif"), true);
+    ASSERT_EQ(prompter.prompts().size(), 2);
+    EXPECT_EQ(prompter.prompts()[0].type, ScriptedPrompter::Type::ErrorBeep);
+    EXPECT_EQ(prompter.prompts()[1].kind, Prompter::Kind::Error);
+    EXPECT_TRUE(prompter.prompts()[1].text.startsWith(programFolder.TempDir() +
+                                                      QStringLiteral("temp.html\r\n")))
+        << prompter.prompts()[1].text.toStdString();
+}
+
 TEST_F(ZoomFormTest, FollowsTheInterfaceLanguage)
 {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Zoom"));
@@ -218,17 +284,24 @@ TEST_F(ZoomFormTest, FollowsTheInterfaceLanguage)
     EXPECT_EQ(memo()->toolTip(), QStringLiteral("F2 or ENTER to close"));
     EXPECT_EQ(button("SpeedButton1")->text(), QStringLiteral("Unicode --> Numeric"));
     EXPECT_EQ(button("SpeedButton1")->toolTip(), QStringLiteral("Unicode --> Numeric"));
+    EXPECT_EQ(button("ToolButton1")->toolTip(), QStringLiteral("Undo"));
+    EXPECT_EQ(button("ToolButton3")->toolTip(), QStringLiteral("Redo"));
     EXPECT_EQ(button("ToolButton4")->toolTip(), QStringLiteral("Spell check"));
+    EXPECT_EQ(button("ToolButton4")->statusTip(), QStringLiteral("Spell check, shortcut: F7"));
     EXPECT_EQ(button("ToolButton5")->toolTip(),
               QStringLiteral("Spell checker's HTML recognition disabled"));
 
     button("ToolButton5")->click();
     EXPECT_EQ(button("ToolButton5")->toolTip(),
               QStringLiteral("Spell checker's HTML recognition enabled"));
+    const auto* checker = form.findChild<TSpellChecker*>(QStringLiteral("SpellChecker1"));
+    EXPECT_EQ(checker->Caption, QStringLiteral("Language %s"));
     language.ApplyGermanTexts();
+    EXPECT_EQ(checker->FinishMessage, QStringLiteral("Rechtschreibeprüfung ist beendet!"));
     EXPECT_EQ(button("ToolButton5")->toolTip(),
               QStringLiteral("HTML-Erkennung für Rechtschreibeprüfung eingeschaltet"));
     EXPECT_EQ(memo()->toolTip(), QStringLiteral("Schliessen mit F2 oder ENTER"));
+    EXPECT_EQ(button("ToolButton1")->toolTip(), QStringLiteral("Rückgängig"));
     EXPECT_EQ(button("SpeedButton2")->text(), QStringLiteral("Numeric --> Unicode"));
     EXPECT_EQ(form.property("helpContext").toInt(), 18);
 }

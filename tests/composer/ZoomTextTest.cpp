@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(ZoomText, EveryKindOfLineBreakBecomesOneBlankInTheField)
+TEST(ZoomText, TheFieldTakesTheTextOnOneLineWithoutCodeZero)
 {
     const FieldEncoding normal = FieldEncoding::forFont(u"MS Sans Serif");
     const struct {
@@ -24,6 +24,7 @@ TEST(ZoomText, EveryKindOfLineBreakBecomesOneBlankInTheField)
         {u"a\r\n\r\n"_qs, u"a  "_qs},
         {u"\n"_qs, u" "_qs},
         {u"wait\u00A0here"_qs, u"wait\u00A0here"_qs},
+        {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), u"ab"_qs},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZoomText::toFieldText(c.text, normal), c.expected) << c.text.toStdString();
@@ -52,20 +53,27 @@ TEST(ZoomText, TheFieldTakesBackWhatItsFontStores)
     }
 }
 
-TEST(ZoomText, ThePreviewHoldsTheLinesInTheCodePage)
+TEST(ZoomText, ThePreviewHoldsTheLinesAsTheFieldStoresThem)
 {
+    const FieldEncoding normal = FieldEncoding::forFont(u"MS Sans Serif");
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("temp.html"));
-    ASSERT_TRUE(ZoomText::writePreview(path, u"<b>Grüße</b>\n&#960; π"_qs).ok());
+    ASSERT_TRUE(ZoomText::writePreview(path, u"<b>Grüße</b>\n&#960; π"_qs, normal).ok());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("<b>Gr\xFC\xDF"
                                          "e</b>\r\n&#960; ?\r\n"));
     file.close();
 
-    ASSERT_TRUE(ZoomText::writePreview(path, u"new"_qs).ok());
+    ASSERT_TRUE(ZoomText::writePreview(path, u"new"_qs, normal).ok());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("new\r\n")) << "the file is replaced";
+    file.close();
+
+    ASSERT_TRUE(
+        ZoomText::writePreview(path, u"<i>αβ</i>"_qs, FieldEncoding::forFont(u"Symbol")).ok());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("<i>ab</i>\r\n"));
 }
 
 } // namespace

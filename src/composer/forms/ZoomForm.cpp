@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -46,8 +47,9 @@ TZoomForm::TZoomForm(InterfaceLanguage& language, Prompter& prompter,
     , m_spellLanguages(spellLanguages)
 {
     setObjectName(WindowClass);
+    // No minimize button: a modal window out of sight would leave the program waiting unseen.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     setProperty(ContextHelp::PropertyName, HelpContext);
     setSizeGripEnabled(true);
@@ -133,6 +135,11 @@ void TZoomForm::buildControls()
     connect(SpeedButton1, &QToolButton::clicked, this, &TZoomForm::SpeedButton1Click);
     SpeedButton2 = addToolButton("SpeedButton2");
     connect(SpeedButton2, &QToolButton::clicked, this, &TZoomForm::SpeedButton2Click);
+    // In a smaller type, so that the whole bar fits the window's width at start.
+    QFont small = SpeedButton1->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    SpeedButton1->setFont(small);
+    SpeedButton2->setFont(small);
 
     TabSheet2 = new QWidget(ZoomPageControl);
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
@@ -142,6 +149,7 @@ void TZoomForm::buildControls()
     ZoomWebBrowser->setObjectName(QStringLiteral("ZoomWebBrowser"));
     // The preview only shows the page; a link followed would leave it.
     ZoomWebBrowser->setOpenLinks(false);
+    ZoomWebBrowser->setSearchPaths({m_tempDir});
     htmlLayout->addWidget(ZoomWebBrowser);
     ZoomPageControl->addTab(TabSheet2, QString());
     connect(ZoomPageControl, &QTabWidget::currentChanged, this, [this](int page) {
@@ -252,6 +260,11 @@ void TZoomForm::replaceMemoText(const QString& text)
 void TZoomForm::ToolButton4Click()
 {
     SpellChecker1->SpellCheckControl(RxRichMemo);
+    // The checker's dialog stays open beside this modal window and must take input while the
+    // window waits; a window of its own would be blocked by it.
+    TSpellerDialog2* dialog = SpellChecker1->dialog();
+    if (dialog && dialog->windowHandle() && windowHandle())
+        dialog->windowHandle()->setTransientParent(windowHandle());
 }
 
 void TZoomForm::ToolButton5Click(bool down)
@@ -273,7 +286,7 @@ void TZoomForm::SpeedButton2Click()
 void TZoomForm::TabSheet2Enter()
 {
     const QString path = m_tempDir + PreviewFileName;
-    FileResult result = ZoomText::writePreview(path, memoText());
+    FileResult result = ZoomText::writePreview(path, memoText(), m_encoding);
     QByteArray bytes;
     if (result.ok())
         result = readWholeFile(path, bytes);
@@ -285,9 +298,6 @@ void TZoomForm::TabSheet2Enter()
         return;
     }
     // Read as the test window reads HTML content: in the code page the file was written in.
-    auto* page = new QTextDocument(ZoomWebBrowser);
-    page->setBaseUrl(QUrl::fromLocalFile(m_tempDir));
-    page->setHtml(Ansi::toUnicode(bytes));
-    ZoomWebBrowser->setSearchPaths({m_tempDir});
-    ZoomWebBrowser->setDocument(page);
+    ZoomWebBrowser->document()->setBaseUrl(QUrl::fromLocalFile(m_tempDir));
+    ZoomWebBrowser->setHtml(Ansi::toUnicode(bytes));
 }
