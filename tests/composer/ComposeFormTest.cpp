@@ -1,3 +1,4 @@
+#include "InstalledDictionaries.h"
 #include "ScriptedPrompter.h"
 #include "app/SettingsList.h"
 #include "composer/ZoomPort.h"
@@ -6,6 +7,8 @@
 #include "languages/InterfaceLanguage.h"
 #include "platform/ProgramFolder.h"
 #include "spelling/SpellLanguageChoice.h"
+#include "spelling/forms/SpellChecker.h"
+#include "spelling/forms/SpellerDialog2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -114,7 +118,8 @@ protected:
     ScriptedPrompter prompter;
     InterfaceLanguage language{programFolder.ProgramDir(), prompter};
     SettingsList settings;
-    SpellLanguageChoice spellLanguages{{}};
+    SpellLanguageChoice spellLanguages{
+        {InstalledDictionaries::language(QStringLiteral("en_US"), sptMSOffice)}};
     ScriptedZoom zoom;
     ComposerContext context{programFolder, language, prompter, settings, spellLanguages, zoom};
     QMdiArea area;
@@ -436,6 +441,69 @@ TEST_F(ComposeFormTest, CopyAndPasteCarryAWholeQuestionBetweenWindows)
     QGuiApplication::clipboard()->setText(QStringLiteral("1\r\n2\r\n3"));
     click(from, "ToolButton18");
     EXPECT_EQ(child(from, "FrageEdit")->text(), QStringLiteral("FrageEdit ä"));
+}
+
+// Answers the spell checker's dialog each time it asks, by the button that `answer` names for the
+// how-manieth question it is, until the check ends.
+void answerSpellDialogs(TTavoComposeForm* form, std::function<const char*(int)> answer)
+{
+    auto* timer = new QTimer(form);
+    auto asked = std::make_shared<int>(0);
+    auto* checker = form->findChild<TSpellChecker*>(QStringLiteral("SpellChecker1"));
+    QObject::connect(timer, &QTimer::timeout, form, [checker, answer, asked] {
+        TSpellerDialog2* dialog = checker->dialog();
+        if (dialog && dialog->isVisible())
+            dialog->findChild<QPushButton*>(QLatin1String(answer(++*asked)))->click();
+    });
+    timer->start(5);
+}
+
+// With "Answers only" and without "Hint etc.", the check reads and changes the answers only.
+TEST_F(ComposeFormTest, SpellCheckOfTheQuestionKeepsToTheChosenTexts)
+{
+    TTavoComposeForm* form = open();
+    const struct {
+        const char* field;
+        const char* text;
+    } fields[] = {{"FrageEdit", "Whatt"},
+                  {"AntwortAEdit", "Parris"},
+                  {"RichtigtxtEdit", "Welll"},
+                  {"TipEdit", "Frenchh"}};
+    for (const auto& field : fields)
+        child(form, field.field)->setText(QLatin1String(field.text));
+    form->findChild<QAction*>(QStringLiteral("Answers1"))->trigger();
+    form->findChild<QAction*>(QStringLiteral("Hint1"))->trigger();
+    answerSpellDialogs(form, [](int) { return "ChangeButton"; });
+    child(form, "FrageEdit")->setFocus();
+    QTest::keyClick(child(form, "FrageEdit"), Qt::Key_F7);
+    EXPECT_EQ(child(form, "AntwortAEdit")->text(), QStringLiteral("Paris"));
+    EXPECT_EQ(child(form, "FrageEdit")->text(), QStringLiteral("Whatt"));
+    EXPECT_EQ(child(form, "RichtigtxtEdit")->text(), QStringLiteral("Welll"));
+    EXPECT_EQ(child(form, "TipEdit")->text(), QStringLiteral("Frenchh"));
+    EXPECT_EQ(prompter.messageTexts(), QStringList(QStringLiteral("Spell check is completed!")));
+}
+
+// The whole questionnaire is checked from the last question to the first; cancelled in question
+// 3 of 5, the check leaves question 3 on screen and shows no finish message.
+TEST_F(ComposeFormTest, WholeSpellCheckCancelledStaysOnItsQuestion)
+{
+    TTavoComposeForm* form = open();
+    auto* number = child<QSpinBox>(form, "SpinEdit1");
+    for (int question = 1; question <= 5; ++question) {
+        number->setValue(question);
+        child(form, "FrageEdit")->setText(QStringLiteral("Questionn %1").arg(question));
+    }
+    QStringList asked;
+    answerSpellDialogs(form, [&](int times) {
+        asked.append(child(form, "FrageEdit")->text());
+        return times < 3 ? "SkipButton" : "CancelButton";
+    });
+    click(form, "ToolButton29");
+    EXPECT_EQ(asked, QStringList({QStringLiteral("Questionn 5"), QStringLiteral("Questionn 4"),
+                                  QStringLiteral("Questionn 3")}));
+    EXPECT_EQ(number->value(), 3);
+    EXPECT_EQ(child(form, "FrageEdit")->text(), QStringLiteral("Questionn 3"));
+    EXPECT_TRUE(prompter.messageTexts().isEmpty());
 }
 
 TEST_F(ComposeFormTest, SpellScopeFallsBackToAll)
