@@ -37,7 +37,7 @@ constexpr int ToolBarHeight = 30;
 constexpr int LabelX = 8;
 constexpr int FieldX = 104;
 constexpr int RowHeight = 22;
-constexpr int QuestionFieldWidth = 460;
+constexpr int QuestionFieldWidth = 440;
 
 template <typename T> T* named(QWidget* parent, const char* name)
 {
@@ -113,8 +113,12 @@ void TTavoComposeForm::FormCreate()
 {
     m_ownFont = m_context.settings.line(SettingsList::OwnFont);
     {
+        // Without an own font the box names none rather than the nearest match of an empty name.
         const QSignalBlocker quiet(FontComboBox);
-        FontComboBox->setCurrentFont(QFont(m_ownFont));
+        if (m_ownFont.isEmpty())
+            FontComboBox->setCurrentIndex(-1);
+        else
+            FontComboBox->setCurrentFont(QFont(m_ownFont));
     }
     ComposerEditing::Dialogs dialogs;
     dialogs.folder =
