@@ -506,6 +506,33 @@ TEST_F(ComposeFormTest, WholeSpellCheckCancelledStaysOnItsQuestion)
     EXPECT_TRUE(prompter.messageTexts().isEmpty());
 }
 
+TEST_F(ComposeFormTest, HtmlRecognitionOfTheSpellCheckerFollowsItsButton)
+{
+    TTavoComposeForm* form = open();
+    auto* button = child<QToolButton>(form, "ToolButton25");
+    const auto* checker = form->findChild<TSpellChecker*>(QStringLiteral("SpellChecker1"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Spell checker's HTML recognition disabled"));
+    button->click();
+    EXPECT_TRUE(checker->HTMLSupport);
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Spell checker's HTML recognition enabled"));
+    button->click();
+    EXPECT_FALSE(checker->HTMLSupport);
+}
+
+// The texts that follow a state follow the interface language as well.
+TEST_F(ComposeFormTest, CaptionCountAndStateHintsFollowTheLanguage)
+{
+    TTavoComposeForm* form = open();
+    language.ApplyGermanTexts();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("XXX - Questionnaire erzeugen"));
+    EXPECT_EQ(child<QLabel>(form, "StaticText1")->text(),
+              QStringLiteral(" Anzahl Fragen total: 1"));
+    EXPECT_EQ(child<QToolButton>(form, "ToolButton26")->toolTip(),
+              QStringLiteral("Text unformatiert einfügen!"));
+    EXPECT_EQ(form->findChild<TSpellChecker*>(QStringLiteral("SpellChecker1"))->FinishMessage,
+              QStringLiteral("Rechtschreibeprüfung ist beendet!"));
+}
+
 TEST_F(ComposeFormTest, SpellScopeFallsBackToAll)
 {
     TTavoComposeForm* form = open();

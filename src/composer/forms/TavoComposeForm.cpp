@@ -155,8 +155,10 @@ void TTavoComposeForm::refreshTexts()
     multiple->adjustSize();
     multiple->move(RadioButton5->geometry().right() + 2,
                    RadioButton5->y() + (RadioButton5->height() - multiple->height()) / 2);
-    SpellChecker1->FinishMessage = language.slot(74);
-    SpellChecker1->Caption = language.slot(75);
+    SpellChecker1->FinishMessage =
+        language.texts().text(QStringLiteral("TTavoComposeForm.SpellChecker1.finishMessage"));
+    SpellChecker1->Caption =
+        language.texts().text(QStringLiteral("TTavoComposeForm.SpellChecker1.dialogCaption"));
 }
 
 QWidget* TTavoComposeForm::frameWindow()
