@@ -1,5 +1,6 @@
 // Loading and saving a large questionnaire (10,000 questions, about 100,000 lines), each beside
 // the bare work it cannot avoid: reading and splitting the bytes with the codec, and writing them.
+#include "LargeQuestionnaire.h"
 #include "platform/Ansi.h"
 #include "questionnaire/Questionnaire.h"
 
@@ -10,23 +11,6 @@
 
 namespace {
 
-constexpr int QuestionCount = 10000;
-
-QByteArray generatedQuestionnaire()
-{
-    QByteArray bytes = QByteArray(TQuestionnaire::VersionLine1) +
-                       "\r\nA large questionnaire\r\nAnna Berger\r\nMS Sans Serif\r\n";
-    for (int n = 1; n <= QuestionCount; ++n) {
-        const QByteArray number = QByteArray::number(n);
-        bytes += "What is the capital of country number " + number + "?\r\n";
-        bytes += "Capital " + number + "\r\nNot this one\r\nNor this\r\n\r\n";
-        bytes += n % 3 == 0 ? "02\r\n" : "0\r\n";
-        bytes += n % 7 == 0 ? "C\r\n" : "\r\n";
-        bytes += "Well done, that is right.\r\nThink of the map.\r\nCountry" + number + ".rtf\r\n";
-    }
-    return bytes;
-}
-
 struct LargeFile {
     LargeFile()
     {
@@ -35,7 +19,7 @@ struct LargeFile {
             qFatal("Cannot write the benchmark questionnaire");
     }
     QTemporaryDir folder;
-    QByteArray bytes = generatedQuestionnaire();
+    QByteArray bytes = LargeQuestionnaire::bytes();
     QString path = folder.filePath(QStringLiteral("large.tve"));
 };
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "composer/QuestionRecord.h"
+#include "platform/Prompter.h"
 #include "questionnaire/Questionnaire.h"
 
 #include <QString>
 
+#include <optional>
+
 class ComposerScreen;
 class InterfaceTexts;
-class Prompter;
 
 // The document of one composer window and the editing operations behind its buttons: new, open,
 // save, save as, merge, moving between questions, insert, delete, copy and paste of a question,
@@ -51,6 +53,7 @@ public:
     bool FileSaveAs();
     bool Merge();
     // Go to question `question` (1 to LastQuestionNumber), growing the document as far as needed.
+    // When the question on screen cannot be left, the number box shows it again.
     bool GoToQuestion(int question);
     bool InsertQuestion();
     bool DeleteQuestion();
@@ -58,19 +61,33 @@ public:
 
     // The question on screen as clipboard text; nothing when the author declined.
     std::optional<QString> CopyQuestion();
-    // Shows the question of a clipboard text of exactly ten lines; false for any other text.
+    // Shows the question of a clipboard text of exactly ten lines; false for any other text, and
+    // when the author declined to store characters that the file cannot hold.
     bool PasteQuestion(const QString& clipboardText);
 
     // The font line of the document, written by the font choice; the document does not count as
     // changed by it.
     void SetFontName(const QByteArray& fontName);
 
-    // Stores the question on screen into the current question, which the document holds.
+    // Stores the question on screen into the current question, growing the document up to it.
     bool CommitQuestion();
     void LoadQuestion(int question);
 
 private:
     void SetFileName(const QString& name);
+    // The fields on screen hold what the current question would store differently.
+    bool screenDiffersFromDocument() const;
+    // Asks before characters that a field cannot store are stored as Ansi::ReplacementByte; true
+    // when they are all storable or the author agreed.
+    bool mayStoreOnScreen(bool question, bool header);
+    bool mayStoreText(bool storable);
+    void commitWithoutAsking();
+    // Stores title, author and the question on screen and stamps the version line.
+    bool prepareForSaving();
+    bool writeTo(const QString& path);
+    Prompter::FileDialog questionnaireDialog(const QString& caption) const;
+    void rememberFolderOf(const QString& path);
+    void showCount();
 
     ComposerScreen& m_screen;
     Prompter& m_prompter;
@@ -79,6 +96,12 @@ private:
     TQuestionnaire m_document;
     QString m_fileName;
     int m_currentQuestion = 1;
+    // The name the save dialog proposes: the file part of the file name, or for an untitled
+    // document the name that a merge or an interchange derived.
+    QString m_proposedName;
     bool m_changed = false;
+    // A question deleted since the last save: not a change of the document's questions, but work
+    // to be saved all the same.
+    bool m_questionDeleted = false;
     bool m_opening = false;
 };

@@ -34,6 +34,9 @@ public:
         QString filter;           // rows "Text|pattern|Text|pattern", as stored in the system
         int filterRow = 1;        // preselected row, from 1
         QString defaultExtension; // without dot; added to a name typed without extension
+        // Whether a save dialog asks before an existing file is chosen; off where the caller
+        // asks its own question.
+        bool confirmOverwrite = true;
     };
 
     // The caption of the program's own message boxes.

@@ -102,6 +102,22 @@ TEST(QtPrompter, FileDialogPreselectsTheFilterRow)
     EXPECT_EQ(selectedFilter, QStringLiteral("German (*.tvd)"));
 }
 
+TEST(QtPrompter, SaveDialogAsksBeforeOverwritingUnlessTheCallerAsksItself)
+{
+    QtPrompter prompter;
+    for (const bool confirm : {true, false}) {
+        bool asksItself = !confirm;
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
+            asksItself = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            dialog->reject();
+        });
+        Prompter::FileDialog request;
+        request.confirmOverwrite = confirm;
+        EXPECT_EQ(prompter.saveFileName(request), QString());
+        EXPECT_EQ(asksItself, confirm);
+    }
+}
+
 TEST(FileFilter, ConvertsStoredRowsToQtFilters)
 {
     EXPECT_EQ(

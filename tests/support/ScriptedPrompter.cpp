@@ -28,6 +28,16 @@ QStringList ScriptedPrompter::messageTexts() const
     return texts;
 }
 
+QList<Prompter::FileDialog> ScriptedPrompter::fileDialogs() const
+{
+    QList<FileDialog> dialogs;
+    for (const Prompt& prompt : m_prompts) {
+        if (prompt.type == Type::OpenFile || prompt.type == Type::SaveFile)
+            dialogs.append(prompt.fileDialog);
+    }
+    return dialogs;
+}
+
 template <typename T> std::optional<T> ScriptedPrompter::take(const QString& what)
 {
     if (!m_script.empty() && std::holds_alternative<T>(m_script.front())) {

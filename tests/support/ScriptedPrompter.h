@@ -33,6 +33,8 @@ public:
     const QList<Prompt>& prompts() const { return m_prompts; }
     // The texts of the message boxes shown, in order.
     QStringList messageTexts() const;
+    // The open and save dialogs shown, in order, as they were asked for.
+    QList<FileDialog> fileDialogs() const;
     // Prompts that found no fitting answer in the script; they were answered as if cancelled.
     const QStringList& unscripted() const { return m_unscripted; }
     qsizetype unusedAnswers() const { return qsizetype(m_script.size()); }

@@ -81,6 +81,7 @@ QString runFileDialog(QWidget* parent, const Prompter::FileDialog& request,
         dialog.selectNameFilter(nameFilters.value(request.filterRow - 1, nameFilters.first()));
     }
     dialog.setDefaultSuffix(request.defaultExtension);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
