@@ -1,8 +1,12 @@
 #include "record/LessonLock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
+
+#include <chrono>
 
 namespace {
 
@@ -14,6 +18,38 @@ std::unique_ptr<QLockFile> lockFileOf(const QString& netDir, int DatNr)
     // whether the process that wrote it still runs.
     file->setStaleLockTime(0);
     return file;
+}
+
+// A taker makes the lock file and writes its process into it at once, holding the system's lock
+// on the file from the first moment. A process killed between those two steps leaves a file that
+// names nobody, which QLockFile would take for a live holder for ever. Such a file that has stood
+// empty for longer than any taker needs, and on which no process holds the system's lock, is
+// stale: removeStaleLockFile removes it only when it can take that lock itself.
+constexpr std::chrono::milliseconds EmptyLockAge{100};
+
+bool removedEmptyLeftover(QLockFile& file)
+{
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (file.getLockInfo(&pid, &host, &program))
+        return false;
+    const QFileInfo info(file.fileName());
+    if (!info.exists())
+        return true; // its holder let go meanwhile: try again
+    const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTime());
+    if (age >= 0 && age < EmptyLockAge.count())
+        QThread::msleep(static_cast<unsigned long>(EmptyLockAge.count() - age));
+    return !file.getLockInfo(&pid, &host, &program) && file.removeStaleLockFile();
+}
+
+// Takes the lock without waiting for a live holder.
+bool tryTake(QLockFile& file)
+{
+    if (file.tryLock(0))
+        return true;
+    return file.error() == QLockFile::LockFailedError && removedEmptyLeftover(file) &&
+           file.tryLock(0);
 }
 
 RecordError inUse(const QLockFile& file, int DatNr)
@@ -58,7 +94,7 @@ RecordResult<std::shared_ptr<LessonLock>> LessonLock::take(const QString& netDir
                            QStringLiteral("Cannot create the folder %1").arg(netDir)};
     auto file = lockFileOf(netDir, DatNr);
     // Without waiting: the holder runs a lesson and lets go only when its window closes.
-    if (!file->tryLock(0))
+    if (!tryTake(*file))
         return file->error() == QLockFile::LockFailedError ? inUse(*file, DatNr)
                                                            : cannotLock(*file);
     return std::shared_ptr<LessonLock>(new LessonLock(DatNr, std::move(file)));
@@ -71,7 +107,7 @@ RecordResult<bool> LessonLock::isHeld(const QString& netDir, int DatNr)
     // Taking the lock and letting go at once is how QLockFile tells a live holder (which it leaves
     // alone) from a dead one.
     auto file = lockFileOf(netDir, DatNr);
-    if (file->tryLock(0)) {
+    if (tryTake(*file)) {
         file->unlock();
         return false;
     }

@@ -63,14 +63,19 @@ int main(int argc, char* argv[])
     NoWindow view;
     const InterfaceTexts texts;
     const QString path = programFolder.filePath(QStringLiteral("Crash.tve"));
-    if (!questionnaireOf(questions).SaveToFile(path).ok())
+    if (const FileResult saved = questionnaireOf(questions).SaveToFile(path); !saved.ok()) {
+        std::fprintf(stderr, "questionnaire not written: %s\n", qPrintable(saved.error()));
         return 2;
+    }
 
     for (;;) {
         TestSession session(programFolder,
                             {prompter, environment, view, random, lessonChoice, texts});
-        if (session.Start(path) != TestSession::Outcome::Started)
+        if (const auto outcome = session.Start(path); outcome != TestSession::Outcome::Started) {
+            std::fprintf(stderr, "no test started (%d): %s\n", int(outcome),
+                         qPrintable(prompter.lastError));
             return 2;
+        }
         TestEngine& engine = *session.engine();
         const int datNr = session.DatNr();
         committed(datNr, engine.progress());

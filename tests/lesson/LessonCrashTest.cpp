@@ -97,7 +97,8 @@ TEST_F(LessonCrashTest, AKilledLessonLeavesAConsistentRecordWithEveryCommittedAn
         ASSERT_TRUE(child.waitForStarted(5000));
         // Killed while it opens the record, sets up a lesson or answers, at random.
         if (random() % 4 != 0) {
-            ASSERT_TRUE(child.waitForReadyRead(5000)) << child.readAllStandardError().toStdString();
+            ASSERT_TRUE(child.waitForReadyRead(5000)) << "exit code " << child.exitCode() << ": "
+                                                      << child.readAllStandardError().toStdString();
         }
         QThread::usleep(random() % 30000);
         child.kill();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace {
@@ -120,6 +121,25 @@ TEST_F(LessonLockTest, AnotherProcessHoldsTheLessonUntilItIsKilled)
         }
         EXPECT_FALSE(QFile::exists(lockFile(datNr)));
     }
+}
+
+// A taker killed between making its lock file and writing its name into it leaves an empty file.
+// It holds the lesson only while a taker still holds the system's lock on the file.
+TEST_F(LessonLockTest, AnEmptyLockFileIsStaleUnlessATakerHoldsIt)
+{
+    ASSERT_TRUE(QDir().mkpath(scoreFile(QStringLiteral("NetDir"))));
+    QFile leftover(lockFile(datNr));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+
+    ASSERT_EQ(::flock(leftover.handle(), LOCK_EX | LOCK_NB), 0);
+    EXPECT_TRUE(running(*record, datNr)) << "a taker between making and writing the file";
+    expectRefused(record->LockLesson(datNr), RecordError::Kind::InUse);
+
+    ASSERT_EQ(::flock(leftover.handle(), LOCK_UN), 0);
+    leftover.close();
+    EXPECT_FALSE(running(*record, datNr));
+    const auto taken = record->LockLesson(datNr);
+    EXPECT_TRUE(taken.ok()) << taken.error().text.toStdString();
 }
 
 TEST_F(LessonLockTest, AControlFolderThatCannotBeWrittenIsReportedNotTakenForFree)

@@ -16,13 +16,19 @@
 class HurriedLearner final : public Prompter {
 public:
     bool errorShown = false;
+    // The text of the last error box, for a test to say why a test could not start.
+    QString lastError;
     // The name the learner types into the name box.
     QString learnerName = QStringLiteral("Kim");
 
 protected:
-    Button showMessage(Kind kind, const QString&, const QString&, Buttons buttons, Button) override
+    Button showMessage(Kind kind, const QString&, const QString& text, Buttons buttons,
+                       Button) override
     {
-        errorShown = errorShown || kind == Kind::Error;
+        if (kind == Kind::Error) {
+            errorShown = true;
+            lastError = text;
+        }
         return buttons.testFlag(Button::Yes) ? Button::Yes : Button::Ok;
     }
     std::optional<QString> askInput(const QString&, const QString&, const QString&, Echo) override
