@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ToolBarHeight = 30;
@@ -75,6 +77,9 @@ TTavoComposeForm* TTavoComposeForm::open(QMdiArea& area, const ComposerContext& 
                                     Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
+    // The area places a window larger than itself partly above or left of its view; its title
+    // bar and tool bars must stay in reach.
+    frame->move(std::max(0, frame->x()), std::max(0, frame->y()));
     form->focusTitle();
     return form;
 }
