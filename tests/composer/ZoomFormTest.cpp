@@ -84,7 +84,7 @@ TEST_F(ZoomFormTest, GivesTheEditedTextBackWithBlanksForLineBreaks)
 {
     const QString result = zoom(QStringLiteral("first"), [this] {
         EXPECT_EQ(memo()->toPlainText(), QStringLiteral("first"));
-        memo()->moveCursor(QTextCursor::End);
+        // Typing goes on behind the field's text.
         QTest::keyClicks(memo(), QStringLiteral(" line"));
         type(QStringLiteral("\nsecond\r\nthird\u2028fourth"));
         enter();

@@ -187,6 +187,8 @@ QString TZoomForm::zoom(const QString& text, const QString& fontName, bool htmlP
         font.setFamily(fontName);
     RxRichMemo->setFont(font);
     RxRichMemo->setPlainText(text);
+    // The author goes on writing where the field's text ends.
+    RxRichMemo->moveCursor(QTextCursor::End);
     ZoomPageControl->setCurrentIndex(TextPage);
     ZoomPageControl->setTabVisible(HtmlPage, htmlPage);
     exec();
