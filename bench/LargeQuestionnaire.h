@@ -3,6 +3,8 @@
 #include "questionnaire/Questionnaire.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 
 // The questionnaire the benchmarks measure large files with: 10,000 questions, about 100,000
 // lines, a third of them with two correct answers and every seventh with its order kept.
@@ -23,6 +25,25 @@ inline QByteArray bytes()
         bytes += "Well done, that is right.\r\nThink of the map.\r\nCountry" + number + ".rtf\r\n";
     }
     return bytes;
+}
+
+// The questionnaire written once to a temporary folder, which the benchmarks also write into.
+struct File {
+    File()
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("Cannot write the benchmark questionnaire");
+    }
+    QTemporaryDir folder;
+    QByteArray bytes = LargeQuestionnaire::bytes();
+    QString path = folder.filePath(QStringLiteral("large.tve"));
+};
+
+inline File& file()
+{
+    static File written;
+    return written;
 }
 
 } // namespace LargeQuestionnaire

@@ -11,27 +11,9 @@
 
 namespace {
 
-struct LargeFile {
-    LargeFile()
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("Cannot write the benchmark questionnaire");
-    }
-    QTemporaryDir folder;
-    QByteArray bytes = LargeQuestionnaire::bytes();
-    QString path = folder.filePath(QStringLiteral("large.tve"));
-};
-
-LargeFile& largeFile()
-{
-    static LargeFile file;
-    return file;
-}
-
 void LoadQuestionnaire(benchmark::State& state)
 {
-    const QString& path = largeFile().path;
+    const QString& path = LargeQuestionnaire::file().path;
     for (auto _ : state) {
         TQuestionnaire questionnaire;
         questionnaire.LoadFromFile(path);
@@ -43,7 +25,7 @@ BENCHMARK(LoadQuestionnaire)->Unit(benchmark::kMillisecond);
 
 void ReadAndSplitWithTheBareCodec(benchmark::State& state)
 {
-    const QString& path = largeFile().path;
+    const QString& path = LargeQuestionnaire::file().path;
     for (auto _ : state) {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
@@ -56,8 +38,8 @@ BENCHMARK(ReadAndSplitWithTheBareCodec)->Unit(benchmark::kMillisecond);
 void SaveQuestionnaire(benchmark::State& state)
 {
     TQuestionnaire questionnaire;
-    questionnaire.LoadFromFile(largeFile().path);
-    const QString target = largeFile().folder.filePath(QStringLiteral("saved.tve"));
+    questionnaire.LoadFromFile(LargeQuestionnaire::file().path);
+    const QString target = LargeQuestionnaire::file().folder.filePath(QStringLiteral("saved.tve"));
     for (auto _ : state)
         benchmark::DoNotOptimize(questionnaire.SaveToFile(target).ok());
 }
@@ -65,8 +47,8 @@ BENCHMARK(SaveQuestionnaire)->Unit(benchmark::kMillisecond);
 
 void PlainWriteOfTheBytes(benchmark::State& state)
 {
-    const QByteArray& bytes = largeFile().bytes;
-    const QString target = largeFile().folder.filePath(QStringLiteral("plain.tve"));
+    const QByteArray& bytes = LargeQuestionnaire::file().bytes;
+    const QString target = LargeQuestionnaire::file().folder.filePath(QStringLiteral("plain.tve"));
     for (auto _ : state) {
         QFile file(target);
         file.open(QIODevice::WriteOnly);

@@ -36,29 +36,11 @@ private:
     QString m_path;
 };
 
-struct LargeFile {
-    LargeFile()
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("Cannot write the benchmark questionnaire");
-    }
-    QTemporaryDir folder;
-    QByteArray bytes = LargeQuestionnaire::bytes();
-    QString path = folder.filePath(QStringLiteral("large.tve"));
-};
-
-LargeFile& largeFile()
-{
-    static LargeFile file;
-    return file;
-}
-
 // A composer window that shows `path`.
 struct Composer {
     explicit Composer(const QString& path)
         : prompter(path)
-        , editing(screen, prompter, texts, {largeFile().folder.path(), 2})
+        , editing(screen, prompter, texts, {LargeQuestionnaire::file().folder.path(), 2})
     {
         screen.editing = &editing;
         editing.FileNew();
@@ -72,7 +54,7 @@ struct Composer {
 void FileOpen(benchmark::State& state)
 {
     for (auto _ : state) {
-        Composer composer(largeFile().path);
+        Composer composer(LargeQuestionnaire::file().path);
         benchmark::DoNotOptimize(composer.editing.FileOpen());
     }
 }
@@ -80,7 +62,7 @@ BENCHMARK(FileOpen)->Unit(benchmark::kMillisecond);
 
 void GoThroughEveryQuestion(benchmark::State& state)
 {
-    Composer composer(largeFile().path);
+    Composer composer(LargeQuestionnaire::file().path);
     composer.editing.FileOpen();
     for (auto _ : state) {
         for (int question = 2; question <= LargeQuestionnaire::QuestionCount; ++question)
@@ -92,9 +74,9 @@ BENCHMARK(GoThroughEveryQuestion)->Unit(benchmark::kMillisecond);
 
 void Save(benchmark::State& state)
 {
-    const QString copy = largeFile().folder.filePath(QStringLiteral("copy.tve"));
+    const QString copy = LargeQuestionnaire::file().folder.filePath(QStringLiteral("copy.tve"));
     QFile::remove(copy);
-    QFile::copy(largeFile().path, copy);
+    QFile::copy(LargeQuestionnaire::file().path, copy);
     Composer composer(copy);
     composer.editing.FileOpen();
     for (auto _ : state) {
