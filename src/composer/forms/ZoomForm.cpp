@@ -261,6 +261,10 @@ void TZoomForm::replaceMemoText(const QString& text)
 
 void TZoomForm::ToolButton4Click()
 {
+    // Without a selection the whole text is checked, wherever the author left the caret (the
+    // checker itself starts at the caret).
+    if (!RxRichMemo->textCursor().hasSelection())
+        RxRichMemo->moveCursor(QTextCursor::Start);
     SpellChecker1->SpellCheckControl(RxRichMemo);
     // The checker's dialog stays open beside this modal window and must take input while the
     // window waits; a window of its own would be blocked by it.
