@@ -165,8 +165,10 @@ TEST_F(TavoMainFormContentTest, ATypedAnswerInTheSymbolFontIsCheckedAsTheFileWri
         child<QPushButton>(form, "BitBtn1")->click();
     ASSERT_EQ(form->session()->engine()->currentQuestion(), 0);
 
+    // The key "p" shows as the Symbol font draws its byte.
     auto* typed = child<QLineEdit>(form, "AntwortEdit");
-    typed->insert(QStringLiteral("\u03C0"));
+    QTest::keyClicks(typed, QStringLiteral("p"));
+    EXPECT_EQ(typed->text(), QStringLiteral("\u03C0"));
     QTest::keyClick(typed, Qt::Key_Return);
     EXPECT_FALSE(host.environment.sounds.contains(TestEnvironment::Sound::Wrong));
     EXPECT_GE(form->session()->engine()->progress().solved, 1);

@@ -113,8 +113,6 @@ private:
     void ZoomToolButtonClick();
     void ToolButton5Click();
     void ToolButton18Click();
-    void typeIntoSymbolField(int index, const QString& edited);
-    bool typeSymbol(QObject* field, const QString& typed);
 
     ComposerSpelling::Scope spellScope() const;
     void All1Click();

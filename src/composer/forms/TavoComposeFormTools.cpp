@@ -5,6 +5,7 @@
 #include "composer/ZoomPort.h"
 #include "composer/forms/TavoComposeForm.h"
 #include "platform/Ansi.h"
+#include "platform/forms/SymbolTyping.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -31,10 +32,9 @@ void TTavoComposeForm::connectFields()
         });
     }
     const auto fields = fontFields();
-    for (int index = 0; index < int(fields.size()); ++index) {
-        connect(fields[index], &QLineEdit::textEdited, this,
-                [this, index](const QString& edited) { typeIntoSymbolField(index, edited); });
-    }
+    for (int index = 0; index < int(fields.size()); ++index)
+        SymbolTyping::attach(fields[index],
+                             [this, index] { return m_encodings[index].isSymbol(); });
     for (QWidget* numberKeys :
          {static_cast<QWidget*>(SpinEdit1), static_cast<QWidget*>(RadioButton5),
           static_cast<QWidget*>(m_answerMarks[0]), static_cast<QWidget*>(m_answerMarks[1]),
@@ -56,8 +56,6 @@ bool TTavoComposeForm::eventFilter(QObject* watched, QEvent* event)
             fieldLeft();
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (typeSymbol(watched, key->text()))
-            return true;
         if (entryField && watched != TitelEdit && watched != AutorEdit)
             return FrageEditKeyDown(key->key()) || QWidget::eventFilter(watched, event);
         if (!entryField && key->modifiers() == Qt::NoModifier)
@@ -150,34 +148,6 @@ void TTavoComposeForm::TitelEditChange()
         updateTitleMarks();
     SaveButton->setEnabled(true);
     ToolButton21->setEnabled(TitelEdit->isUndoAvailable());
-}
-
-// A Latin letter typed into a field in the Symbol font shows at once as the Greek letter of its
-// byte, as the font would draw it.
-void TTavoComposeForm::typeIntoSymbolField(int index, const QString& edited)
-{
-    if (!m_encodings[index].isSymbol())
-        return;
-    const QString stored = m_encodings[index].asStored(edited);
-    if (stored == edited)
-        return;
-    QLineEdit* field = fontFields()[index];
-    const int caret = field->cursorPosition();
-    field->setText(stored);
-    field->setCursorPosition(caret);
-}
-
-// The same for a typed key, put in as the field's own typing so that it can be undone.
-bool TTavoComposeForm::typeSymbol(QObject* field, const QString& typed)
-{
-    const int index = fontFieldIndex(field);
-    if (index < 0 || !m_encodings[index].isSymbol() || typed.isEmpty() || !typed[0].isPrint())
-        return false;
-    const QString stored = m_encodings[index].asStored(typed);
-    if (stored == typed)
-        return false;
-    static_cast<QLineEdit*>(field)->insert(stored);
-    return true;
 }
 
 // Entering and leaving fields: the HTML formatting and Undo buttons follow the focused field.

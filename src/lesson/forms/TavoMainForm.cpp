@@ -8,6 +8,7 @@
 #include "lesson/forms/SlotDisplay.h"
 #include "lesson/forms/TestWindowHost.h"
 #include "platform/Prompter.h"
+#include "platform/forms/SymbolTyping.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -174,6 +175,8 @@ void TTavoMainForm::buildAnswerArea()
     OKButton->setFont(styled(font(), true, 0, 23));
     OKButton->setDefault(true);
     connect(AntwortEdit, &QLineEdit::returnPressed, OKButton, &QPushButton::click);
+    // The typed answer of a questionnaire in the Symbol font reads as its answers do.
+    SymbolTyping::attach(AntwortEdit, [this] { return m_answersSymbolSet; });
     connect(OKButton, &QPushButton::clicked, this, &TTavoMainForm::OKButtonClick);
     for (SlotDisplay* slot : m_slots) {
         connect(slot, &SlotDisplay::linkClicked, this, &TTavoMainForm::FMemoURLClick);
