@@ -26,7 +26,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -266,11 +265,6 @@ void TZoomForm::ToolButton4Click()
     if (!RxRichMemo->textCursor().hasSelection())
         RxRichMemo->moveCursor(QTextCursor::Start);
     SpellChecker1->SpellCheckControl(RxRichMemo);
-    // The checker's dialog stays open beside this modal window and must take input while the
-    // window waits; a window of its own would be blocked by it.
-    TSpellerDialog2* dialog = SpellChecker1->dialog();
-    if (dialog && dialog->windowHandle() && windowHandle())
-        dialog->windowHandle()->setTransientParent(windowHandle());
 }
 
 void TZoomForm::ToolButton5Click(bool down)

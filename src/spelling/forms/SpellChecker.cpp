@@ -9,6 +9,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QWindow>
 
 TSpellChecker::TSpellChecker(const InterfaceTexts& texts, Prompter& prompter,
                              const QString& programDir, QObject* parent)
@@ -173,6 +174,10 @@ void TSpellChecker::ask(const Misspelling& word)
     } else {
         dialog.setModal(false);
         dialog.show();
+        // The dialog stays open beside the checked control's window; when that window waits
+        // modally (as the zoom window does), the dialog must belong to it to take input.
+        if (m_control && m_control->window()->windowHandle() && dialog.windowHandle())
+            dialog.windowHandle()->setTransientParent(m_control->window()->windowHandle());
         dialog.raise();
         dialog.activateWindow();
     }
