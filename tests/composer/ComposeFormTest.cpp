@@ -125,6 +125,20 @@ protected:
     QMdiArea area;
 };
 
+TEST_F(ComposeFormTest, AMaximisedWindowKeepsItsFieldsUnderItsTopLeftCorner)
+{
+    TTavoComposeForm* form = open();
+    auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    area.resize(1200, 900);
+    frame->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(form->pos(), frame->contentsRect().topLeft());
+    frame->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), TTavoComposeForm::ClientSize);
+}
+
 TEST_F(ComposeFormTest, OpensOnANewQuestionnaire)
 {
     TTavoComposeForm* form = open();

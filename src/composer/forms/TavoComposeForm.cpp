@@ -91,7 +91,9 @@ TTavoComposeForm::TTavoComposeForm(const ComposerContext& context, QWidget* pare
     setObjectName(QStringLiteral("TTavoComposeForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty(ContextHelp::PropertyName, HelpContext);
-    setFixedSize(ClientSize);
+    // The controls have fixed places; a maximised window shows them under its top left corner
+    // (a window of fixed size would float in the middle of the area).
+    setMinimumSize(ClientSize);
     buildToolBar1();
     buildToolBar2();
     buildHeader();
