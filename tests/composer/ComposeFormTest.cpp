@@ -6,6 +6,7 @@
 #include "composer/forms/ZoomForm.h"
 #include "languages/InterfaceLanguage.h"
 #include "platform/ProgramFolder.h"
+#include "questionnaire/Questionnaire.h"
 #include "spelling/SpellLanguageChoice.h"
 #include "spelling/forms/SpellChecker.h"
 #include "spelling/forms/SpellerDialog2.h"
@@ -137,6 +138,29 @@ TEST_F(ComposeFormTest, AMaximisedWindowKeepsItsFieldsUnderItsTopLeftCorner)
     frame->showNormal();
     QApplication::processEvents();
     EXPECT_EQ(form->size(), TTavoComposeForm::ClientSize);
+}
+
+TEST_F(ComposeFormTest, AFieldOfAHundredThousandCharactersIsKeptWhole)
+{
+    const QString path = folder.filePath(QStringLiteral("long.tve"));
+    TQuestionnaire longLines = TQuestionnaire::NewQuestionnaire();
+    longLines.SetField(1, TQuestionnaire::Question, QByteArray(100000, 'q'));
+    longLines.SetField(1, TQuestionnaire::AnswerText, QByteArray(100000, 't'));
+    longLines.StampVersion();
+    ASSERT_TRUE(longLines.SaveToFile(path).ok());
+
+    TTavoComposeForm* form = open();
+    prompter.thenChooseFile(path);
+    click(form, "OpenButton");
+    EXPECT_EQ(child(form, "FrageEdit")->text().size(), 100000);
+    type(form, "TipEdit", QStringLiteral("Hint"));
+    click(form, "SaveButton");
+
+    TQuestionnaire saved;
+    ASSERT_TRUE(saved.LoadFromFile(path).ok());
+    EXPECT_EQ(saved.GetField(1, TQuestionnaire::Question), QByteArray(100000, 'q'));
+    EXPECT_EQ(saved.GetField(1, TQuestionnaire::AnswerText), QByteArray(100000, 't'));
+    EXPECT_EQ(saved.GetField(1, TQuestionnaire::Hint), QByteArray("Hint"));
 }
 
 TEST_F(ComposeFormTest, OpensOnANewQuestionnaire)

@@ -392,6 +392,7 @@ void TTavoComposeForm::buildQuestion()
     named<QLabel>(group, "Multiple");
 
     Reihenfolge = named<QCheckBox>(this, "Reihenfolge");
+    connect(Reihenfolge, &QCheckBox::clicked, this, &TTavoComposeForm::workOnScreen);
     Reihenfolge->setGeometry(FieldX, answersTop + 26 * 4 + 2, QuestionFieldWidth, RowHeight);
 
     for (QLineEdit* field : fontFields())

@@ -113,6 +113,7 @@ private:
     void ZoomToolButtonClick();
     void ToolButton5Click();
     void ToolButton18Click();
+    void workOnScreen();
 
     ComposerSpelling::Scope spellScope() const;
     void All1Click();

@@ -20,10 +20,15 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <limits>
+
 void TTavoComposeForm::connectFields()
 {
     for (QLineEdit* field : entryFields()) {
+        // A line of a questionnaire has no length limit; an edit's own limit would cut it.
+        field->setMaxLength(std::numeric_limits<int>::max());
         field->installEventFilter(this);
+        connect(field, &QLineEdit::textEdited, this, &TTavoComposeForm::workOnScreen);
         connect(field, &QLineEdit::textChanged, this, [this, field] {
             if (field == TitelEdit)
                 TitelEditChange();
@@ -225,7 +230,10 @@ void TTavoComposeForm::ZoomToolButtonClick()
         return;
     const QString text =
         m_context.zoom.zoom(field->text(), fieldFontName(field), ToolButton26->isChecked());
+    if (text == field->text())
+        return;
     field->setText(text);
+    workOnScreen();
 }
 
 // Keys.
@@ -299,12 +307,14 @@ void TTavoComposeForm::RadioButton5Click()
         mark->setChecked(false);
     RadioButton5->setChecked(true);
     FrageEdit->setFocus();
+    workOnScreen();
 }
 
 void TTavoComposeForm::CheckBox1Click()
 {
     RadioButton5->setChecked(false);
     FrageEdit->setFocus();
+    workOnScreen();
 }
 
 // Copy and paste of the question on screen.
@@ -317,7 +327,14 @@ void TTavoComposeForm::ToolButton5Click()
 
 void TTavoComposeForm::ToolButton18Click()
 {
-    m_editing->PasteQuestion(QGuiApplication::clipboard()->text());
+    if (m_editing->PasteQuestion(QGuiApplication::clipboard()->text()))
+        workOnScreen();
+}
+
+// What the author changes on screen can be saved at once: Save takes the fields with it.
+void TTavoComposeForm::workOnScreen()
+{
+    SaveButton->setEnabled(true);
 }
 
 void TTavoComposeForm::closeEvent(QCloseEvent* event)
