@@ -1,5 +1,7 @@
 #include "composer/FontChoice.h"
 
+#include "platform/SymbolFont.h"
+
 namespace FontChoice {
 
 Fonts fontsFor(Button button, const QString& ownFont, TQuestionnaire::Marks marks)
@@ -9,10 +11,10 @@ Fonts fontsFor(Button button, const QString& ownFont, TQuestionnaire::Marks mark
     case Button::Normal:
         break;
     case Button::Greek:
-        special.name = QString::fromLatin1(GreekFontName);
+        special.name = QString::fromLatin1(SymbolFont::FontName);
         break;
     case Button::Hebrew:
-        special = {QString::fromLatin1(HebrewFontName), true};
+        special = {QString::fromLatin1(TQuestionnaire::HebrewFontName), true};
         break;
     case Button::Own:
         special.name = ownFont;
@@ -31,9 +33,9 @@ Button buttonFor(const QString& fontLine)
 {
     if (fontLine == QLatin1String(TQuestionnaire::NormalFontName))
         return Button::Normal;
-    if (fontLine == QLatin1String(GreekFontName))
+    if (fontLine == QLatin1String(SymbolFont::FontName))
         return Button::Greek;
-    if (fontLine == QLatin1String(HebrewFontName))
+    if (fontLine == QLatin1String(TQuestionnaire::HebrewFontName))
         return Button::Hebrew;
     return Button::Own;
 }

@@ -12,9 +12,6 @@ namespace FontChoice {
 
 enum class Button { Normal, Greek, Hebrew, Own };
 
-inline constexpr char GreekFontName[] = "Symbol";
-inline constexpr char HebrewFontName[] = "HebrewTH";
-
 // The font of one field: its name, and whether it reads from right to left.
 struct FieldFont {
     QString name = QString::fromLatin1(TQuestionnaire::NormalFontName);

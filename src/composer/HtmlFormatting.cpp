@@ -4,7 +4,7 @@ namespace HtmlFormatting {
 
 bool beginsWithMarker(QStringView text)
 {
-    return text.startsWith(QLatin1String(Marker), Qt::CaseInsensitive);
+    return text.startsWith(QLatin1String(Content::HtmlMarker), Qt::CaseInsensitive);
 }
 
 int hintComposerText(bool down)
@@ -18,7 +18,7 @@ std::optional<Edit> afterClick(const QString& text, int caret, bool down)
     if (marked && !down)
         return Edit{text.mid(MarkerLength), std::max(0, caret - MarkerLength)};
     if (!marked && down)
-        return Edit{QLatin1String(Marker) + text, MarkerLength};
+        return Edit{QLatin1String(Content::HtmlMarker) + text, MarkerLength};
     return std::nullopt;
 }
 

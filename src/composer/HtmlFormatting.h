@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questionnaire/Content.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -9,8 +11,7 @@
 // marker; a click puts the marker in front of the text or takes it away.
 namespace HtmlFormatting {
 
-inline constexpr char Marker[] = "<!--html-->";
-inline constexpr int MarkerLength = 11;
+inline constexpr int MarkerLength = int(sizeof(Content::HtmlMarker) - 1);
 
 // Whether the text begins with the marker, in any case.
 bool beginsWithMarker(QStringView text);

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr char OrderMark[] = "C";
 const QString LineEnd = QStringLiteral("\r\n");
 
 QuestionRecord decoded(const QList<QByteArray>& lines)
@@ -18,7 +17,7 @@ QuestionRecord decoded(const QList<QByteArray>& lines)
     // names no answer shows "&not".
     record.correct = AnswerCode::Decode(lines.value(TQuestionnaire::AnswerCode));
     record.notMultipleChoice = record.correct.none();
-    record.keepOrder = lines.value(TQuestionnaire::OrderMark) == OrderMark;
+    record.keepOrder = lines.value(TQuestionnaire::OrderMark) == TQuestionnaire::KeepOrderMark;
     record.answerText = lines.value(TQuestionnaire::AnswerText);
     record.hint = lines.value(TQuestionnaire::Hint);
     record.explanationFile = lines.value(TQuestionnaire::ExplanationFile);
@@ -56,7 +55,7 @@ QList<QByteArray> QuestionRecord::lines() const
             answers[2],
             answers[3],
             answerCode(),
-            keepOrder ? QByteArray(OrderMark) : QByteArray(),
+            keepOrder ? QByteArray(TQuestionnaire::KeepOrderMark) : QByteArray(),
             answerText,
             hint,
             explanationFile};

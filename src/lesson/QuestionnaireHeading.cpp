@@ -16,6 +16,6 @@ QuestionnaireHeading QuestionnaireHeading::Of(const TQuestionnaire& questionnair
     heading.questionInFont = marks.question;
     heading.answersInFont = marks.answers;
     heading.symbolFont = SymbolFont::isSymbolFont(heading.fontName);
-    heading.rightToLeft = heading.fontName == QLatin1String("HebrewTH");
+    heading.rightToLeft = heading.fontName == QLatin1String(TQuestionnaire::HebrewFontName);
     return heading;
 }

@@ -97,7 +97,7 @@ void TestEngine::StartTest(const LessonPlan& lesson)
         EndWithoutQuestion();
         return;
     }
-    const bool firstIsMarked = m_questionnaire.GetField(1, Q::OrderMark) == "C";
+    const bool firstIsMarked = m_questionnaire.GetField(1, Q::OrderMark) == Q::KeepOrderMark;
     const bool firstIsOpen = firstIsMarked && m_ports.lesson.FindQuestionState(0).has_value();
     if (m_ports.lesson.failed()) {
         StoreFailed();
@@ -143,7 +143,7 @@ void TestEngine::ChooseNextQuestion()
         return isOpen(question);
     };
     situation.isMarked = [this](int question) {
-        return m_questionnaire.GetField(question + 1, Q::OrderMark) == "C";
+        return m_questionnaire.GetField(question + 1, Q::OrderMark) == Q::KeepOrderMark;
     };
     const QuestionChoice::Choice choice =
         QuestionChoice::ChooseNextQuestion(situation, m_ports.random);
@@ -180,7 +180,7 @@ void TestEngine::ShowQuestion()
     m_code = m_questionnaire.GetField(record, Q::AnswerCode);
     m_found = 0;
     m_marks.fill(TestView::Mark::Normal);
-    m_markedQuestion = m_questionnaire.GetField(record, Q::OrderMark) == "C";
+    m_markedQuestion = m_questionnaire.GetField(record, Q::OrderMark) == Q::KeepOrderMark;
     m_answerText = m_questionnaire.GetField(record, Q::AnswerText);
     m_hint = m_questionnaire.GetField(record, Q::Hint);
     m_explanationFile = m_questionnaire.GetField(record, Q::ExplanationFile);

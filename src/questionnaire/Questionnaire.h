@@ -17,6 +17,10 @@ public:
     static constexpr char VersionLine1[] = "** Questionnaire for Tavo Version 1.0 **";
     static constexpr char VersionLine2[] = "** Questionnaire for Tavo Version 2.0 **";
     static constexpr char NormalFontName[] = "MS Sans Serif";
+    // The special font whose texts read from right to left.
+    static constexpr char HebrewFontName[] = "HebrewTH";
+    // Field OrderMark of a question whose place in the order of questions is kept.
+    static constexpr char KeepOrderMark[] = "C";
     static constexpr int HeaderLineCount = 4;
     static constexpr int RecordLineCount = 10;
 
