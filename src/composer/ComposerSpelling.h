@@ -11,6 +11,13 @@
 // the text out. Title, author and explanation file are never checked.
 namespace ComposerSpelling {
 
+// The composer text that is the hint of an HTML recognition button: "... enabled" while it is
+// down, "... disabled" while it is up.
+inline int recognitionHintText(bool down)
+{
+    return down ? 0 : 1;
+}
+
 // The spell option menu: one of three radio items, and "Hint etc." of its own.
 struct Scope {
     enum class Texts { All, QuestionsOnly, AnswersOnly };

@@ -67,6 +67,19 @@ QIcon icon(const char* name)
     return LazyIcon::fromFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name)));
 }
 
+// A tool button with its picture at the end of `bar`, running `handler` of `receiver` when clicked.
+template <typename Receiver, typename Handler>
+QToolButton* addButton(QToolBar* bar, const char* name, const char* iconName, Receiver* receiver,
+                       Handler handler)
+{
+    auto* made = named<QToolButton>(bar, name);
+    made->setIcon(icon(iconName));
+    made->setAutoRaise(true);
+    bar->addWidget(made);
+    QObject::connect(made, &QToolButton::clicked, receiver, handler);
+    return made;
+}
+
 } // namespace
 
 TTavoComposeForm* TTavoComposeForm::open(QMdiArea& area, const ComposerContext& context)
@@ -148,13 +161,7 @@ void TTavoComposeForm::refreshTexts()
     const QString fileName = m_fileName.section(QLatin1Char('/'), -1);
     setWindowTitle(fileName + language.slot(41));
     StaticText1->setText(language.slot(51) + QString::number(m_questionCount));
-    const QString recognition = language.texts().composerText(ToolButton25->isChecked() ? 0 : 1);
-    ToolButton25->setToolTip(WindowTexts::shortHint(recognition));
-    ToolButton25->setStatusTip(WindowTexts::longHint(recognition));
-    const QString formatting =
-        language.texts().composerText(HtmlFormatting::hintComposerText(ToolButton26->isChecked()));
-    ToolButton26->setToolTip(WindowTexts::shortHint(formatting));
-    ToolButton26->setStatusTip(WindowTexts::longHint(formatting));
+    refreshButtonHints();
     // "not" and "multiple choice" read as one phrase in every language.
     RadioButton5->adjustSize();
     auto* multiple = findChild<QLabel*>(QStringLiteral("Multiple"));
@@ -165,6 +172,16 @@ void TTavoComposeForm::refreshTexts()
         language.texts().text(QStringLiteral("TTavoComposeForm.SpellChecker1.finishMessage"));
     SpellChecker1->Caption =
         language.texts().text(QStringLiteral("TTavoComposeForm.SpellChecker1.dialogCaption"));
+}
+
+// The hints of the HTML recognition and HTML formatting buttons, which say whether they are down.
+void TTavoComposeForm::refreshButtonHints()
+{
+    const InterfaceTexts& texts = m_context.language.texts();
+    WindowTexts::setHint(ToolButton25, texts.composerText(ComposerSpelling::recognitionHintText(
+                                           ToolButton25->isChecked())));
+    WindowTexts::setHint(ToolButton26, texts.composerText(HtmlFormatting::hintComposerText(
+                                           ToolButton26->isChecked())));
 }
 
 QWidget* TTavoComposeForm::frameWindow()
@@ -180,12 +197,7 @@ void TTavoComposeForm::buildToolBar1()
     ToolBar1->setGeometry(0, 0, ClientSize.width(), ToolBarHeight);
     ToolBar1->setIconSize(QSize(20, 20));
     const auto button = [this](const char* name, const char* iconName, auto handler) {
-        auto* made = named<QToolButton>(ToolBar1, name);
-        made->setIcon(icon(iconName));
-        made->setAutoRaise(true);
-        ToolBar1->addWidget(made);
-        connect(made, &QToolButton::clicked, this, handler);
-        return made;
+        return addButton(ToolBar1, name, iconName, this, handler);
     };
     button("ToolButton3", "compose-new", [this] { m_editing->FileNew(); });
     button("OpenButton", "compose-open", [this] { m_editing->FileOpen(); });
@@ -254,12 +266,7 @@ void TTavoComposeForm::buildToolBar2()
     ToolBar2->setIconSize(QSize(20, 20));
     ToolBar2->setProperty(ContextHelp::PropertyName, HelpContext);
     const auto button = [this](const char* name, const char* iconName, auto handler) {
-        auto* made = named<QToolButton>(ToolBar2, name);
-        made->setIcon(icon(iconName));
-        made->setAutoRaise(true);
-        ToolBar2->addWidget(made);
-        connect(made, &QToolButton::clicked, this, handler);
-        return made;
+        return addButton(ToolBar2, name, iconName, this, handler);
     };
     button("ToolButton29", "spell-all", &TTavoComposeForm::ToolButton29Click)
         ->setProperty(ContextHelp::PropertyName, SpellHelpContext);

@@ -82,6 +82,7 @@ private:
     void connectFields();
     void FormCreate();
     void refreshTexts();
+    void refreshButtonHints();
     QWidget* frameWindow();
 
     // The five fields that show the questionnaire's special font: question and answers A to D.
@@ -116,6 +117,7 @@ private:
     void workOnScreen();
 
     ComposerSpelling::Scope spellScope() const;
+    std::array<QLineEdit*, ComposerSpelling::MemoLineCount> spelledFields() const;
     void All1Click();
     void ToolButton20Click();
     void ToolButton29Click();

@@ -9,6 +9,13 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+// The fields of the memo's seven lines, in their order.
+std::array<QLineEdit*, ComposerSpelling::MemoLineCount> TTavoComposeForm::spelledFields() const
+{
+    return {FrageEdit,        m_answerEdits[0], m_answerEdits[1], m_answerEdits[2],
+            m_answerEdits[3], RichtigtxtEdit,   TipEdit};
+}
+
 ComposerSpelling::Scope TTavoComposeForm::spellScope() const
 {
     ComposerSpelling::Scope scope;
@@ -34,9 +41,9 @@ void TTavoComposeForm::ToolButton20Click()
 // False when the author cancelled the check.
 bool TTavoComposeForm::checkQuestionOnScreen()
 {
-    m_spelledTexts = {FrageEdit->text(),        m_answerEdits[0]->text(), m_answerEdits[1]->text(),
-                      m_answerEdits[2]->text(), m_answerEdits[3]->text(), RichtigtxtEdit->text(),
-                      TipEdit->text()};
+    const auto fields = spelledFields();
+    for (int line = 0; line < ComposerSpelling::MemoLineCount; ++line)
+        m_spelledTexts[line] = fields[line]->text();
     const QStringList lines = ComposerSpelling::memoLines(m_spelledTexts, spellScope());
     if (!ComposerSpelling::memoHasText(lines))
         return true;
@@ -52,8 +59,7 @@ void TTavoComposeForm::SpellChecker1Finished()
     const QStringList lines = SpellMemo->toPlainText().split(QLatin1Char('\n'));
     const ComposerSpelling::Texts texts =
         ComposerSpelling::takeBack(m_spelledTexts, lines, spellScope());
-    QLineEdit* fields[] = {FrageEdit,        m_answerEdits[0], m_answerEdits[1], m_answerEdits[2],
-                           m_answerEdits[3], RichtigtxtEdit,   TipEdit};
+    const auto fields = spelledFields();
     for (int line = 0; line < ComposerSpelling::MemoLineCount; ++line) {
         if (fields[line]->text() != texts[line])
             fields[line]->setText(texts[line]);
@@ -80,5 +86,5 @@ void TTavoComposeForm::ToolButton29Click()
 void TTavoComposeForm::ToolButton25Click()
 {
     SpellChecker1->HTMLSupport = ToolButton25->isChecked();
-    refreshTexts();
+    refreshButtonHints();
 }

@@ -184,7 +184,7 @@ void TTavoComposeForm::showHtmlButton(bool down, bool enabled)
 {
     ToolButton26->setChecked(down);
     ToolButton26->setEnabled(enabled);
-    refreshTexts();
+    refreshButtonHints();
 }
 
 QLineEdit* TTavoComposeForm::focusedEntryField() const
@@ -212,7 +212,7 @@ void TTavoComposeForm::ToolButton26Click()
         field->setText(edit->text);
         field->setCursorPosition(edit->caret);
     }
-    refreshTexts();
+    refreshButtonHints();
 }
 
 void TTavoComposeForm::ToolButton21Click()

@@ -3,11 +3,12 @@
 #include "app/FileProblems.h"
 #include "app/forms/ContextHelp.h"
 #include "app/forms/LazyIcon.h"
+#include "composer/ComposerSpelling.h"
 #include "composer/NumericReferences.h"
 #include "composer/ZoomText.h"
 #include "languages/InterfaceLanguage.h"
 #include "languages/forms/WindowTexts.h"
-#include "platform/Ansi.h"
+#include "lesson/HtmlPage.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
@@ -32,7 +33,7 @@ namespace {
 const QString WindowClass = QStringLiteral("TZoomForm");
 const QString PreviewFileName = QStringLiteral("temp.html");
 
-enum Page { TextPage, HtmlPage };
+enum Page { TextPage, PreviewPage };
 
 } // namespace
 
@@ -152,7 +153,7 @@ void TZoomForm::buildControls()
     htmlLayout->addWidget(ZoomWebBrowser);
     ZoomPageControl->addTab(TabSheet2, QString());
     connect(ZoomPageControl, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == HtmlPage)
+        if (page == PreviewPage)
             TabSheet2Enter();
     });
 }
@@ -162,7 +163,7 @@ void TZoomForm::applyTexts()
     const InterfaceTexts& texts = m_language.texts();
     ZoomPageControl->setTabText(TextPage,
                                 texts.text(QStringLiteral("TZoomForm.TabSheet1.caption")));
-    ZoomPageControl->setTabText(HtmlPage,
+    ZoomPageControl->setTabText(PreviewPage,
                                 texts.text(QStringLiteral("TZoomForm.TabSheet2.caption")));
     SpellChecker1->FinishMessage =
         texts.text(QStringLiteral("TZoomForm.SpellChecker1.finishMessage"));
@@ -172,9 +173,9 @@ void TZoomForm::applyTexts()
 
 void TZoomForm::updateHtmlRecognitionHint()
 {
-    const QString hint = m_language.texts().composerText(ToolButton5->isChecked() ? 0 : 1);
-    ToolButton5->setToolTip(WindowTexts::shortHint(hint));
-    ToolButton5->setStatusTip(WindowTexts::longHint(hint));
+    WindowTexts::setHint(ToolButton5,
+                         m_language.texts().composerText(
+                             ComposerSpelling::recognitionHintText(ToolButton5->isChecked())));
 }
 
 QString TZoomForm::zoom(const QString& text, const QString& fontName, bool htmlPage)
@@ -189,7 +190,7 @@ QString TZoomForm::zoom(const QString& text, const QString& fontName, bool htmlP
     // The author goes on writing where the field's text ends.
     RxRichMemo->moveCursor(QTextCursor::End);
     ZoomPageControl->setCurrentIndex(TextPage);
-    ZoomPageControl->setTabVisible(HtmlPage, htmlPage);
+    ZoomPageControl->setTabVisible(PreviewPage, htmlPage);
     exec();
     const QString result = ZoomText::toFieldText(memoText(), m_encoding);
     RxRichMemo->clear();
@@ -297,7 +298,7 @@ void TZoomForm::TabSheet2Enter()
                                  FileProblems::describe(result, m_language.texts()));
         return;
     }
-    // Read as the test window reads HTML content: in the code page the file was written in.
+    // Read as the test window reads the HTML content of a field.
     ZoomWebBrowser->document()->setBaseUrl(QUrl::fromLocalFile(m_tempDir));
-    ZoomWebBrowser->setHtml(Ansi::toUnicode(bytes));
+    ZoomWebBrowser->setHtml(HtmlPage::Decode(bytes, false));
 }

@@ -31,19 +31,6 @@ void setCaption(QObject* target, const QString& text)
         widget->setWindowTitle(text);
 }
 
-void setHint(QObject* target, const QString& hint)
-{
-    const QString tip = WindowTexts::shortHint(hint);
-    const QString status = WindowTexts::longHint(hint);
-    if (auto* action = qobject_cast<QAction*>(target)) {
-        action->setToolTip(tip.isEmpty() ? action->text().remove(QLatin1Char('&')) : tip);
-        action->setStatusTip(status);
-    } else if (auto* widget = qobject_cast<QWidget*>(target)) {
-        widget->setToolTip(tip);
-        widget->setStatusTip(status);
-    }
-}
-
 void setColumnTitle(QObject* target, int column, const QString& text)
 {
     if (auto* table = qobject_cast<QTableView*>(target); table && table->model())
@@ -71,6 +58,19 @@ QObject* findControl(const QObject* parent, const QString& name)
 } // namespace
 
 namespace WindowTexts {
+
+void setHint(QObject* target, const QString& hint)
+{
+    const QString tip = shortHint(hint);
+    const QString status = longHint(hint);
+    if (auto* action = qobject_cast<QAction*>(target)) {
+        action->setToolTip(tip.isEmpty() ? action->text().remove(QLatin1Char('&')) : tip);
+        action->setStatusTip(status);
+    } else if (auto* widget = qobject_cast<QWidget*>(target)) {
+        widget->setToolTip(tip);
+        widget->setStatusTip(status);
+    }
+}
 
 QString shortHint(const QString& hint)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 
 class InterfaceLanguage;
+class QObject;
 class QWidget;
 
 // How a window takes its texts from the interface text table: call `attach` once when the window
@@ -15,6 +16,9 @@ void attach(QWidget* window, const QString& windowClass, InterfaceLanguage& lang
 
 // Sets the texts of `windowClass` on `window` and its children now.
 void apply(QWidget* window, const QString& windowClass, const InterfaceLanguage& language);
+
+// Sets a hint "short|long" on a widget or action as its tool tip and status bar text.
+void setHint(QObject* target, const QString& hint);
 
 // "Short|long": the tool tip and the status bar text of a two-part hint.
 QString shortHint(const QString& hint);
