@@ -227,7 +227,6 @@ bool ComposerEditing::InsertQuestion()
 {
     if (!mayStoreOnScreen(true, false))
         return false;
-    m_document.EnsureQuestion(m_currentQuestion);
     commitWithoutAsking();
     m_document.InsertEmptyQuestion(m_currentQuestion);
     LoadQuestion(m_currentQuestion);
@@ -258,9 +257,8 @@ bool ComposerEditing::InterchangeQuestionsAndAnswers()
 {
     if (!mayStoreOnScreen(true, true))
         return false;
-    m_document.EnsureQuestion(m_currentQuestion);
-    showCount();
     commitWithoutAsking();
+    showCount();
     const int count = m_document.QuestionCount();
     for (int question = 1; question <= count; ++question) {
         if (m_document.GetField(question, TQuestionnaire::AnswerCode) !=
@@ -383,6 +381,7 @@ bool ComposerEditing::mayStoreText(bool storable)
                               Prompter::Button::No) == Prompter::Button::Yes;
 }
 
+// Grows the document to hold the current question first.
 void ComposerEditing::commitWithoutAsking()
 {
     m_document.EnsureQuestion(m_currentQuestion);
@@ -395,11 +394,10 @@ bool ComposerEditing::prepareForSaving()
 {
     if (!mayStoreOnScreen(true, true))
         return false;
-    m_document.EnsureQuestion(m_currentQuestion);
-    showCount();
     m_document.SetTitle(m_screen.titleOnScreen());
     m_document.SetAuthor(m_screen.authorOnScreen());
     commitWithoutAsking();
+    showCount();
     m_document.StampVersion();
     return true;
 }

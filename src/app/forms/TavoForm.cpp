@@ -155,14 +155,9 @@ void TTavoForm::showEvent(QShowEvent* event)
     }
 }
 
-ZoomPort& TTavoForm::zoom()
-{
-    return *m_zoomForm;
-}
-
 ComposerContext TTavoForm::composerContext()
 {
-    return {m_programFolder, m_language, m_prompter, m_settings, *m_spellLanguages, zoom()};
+    return {m_programFolder, m_language, m_prompter, m_settings, *m_spellLanguages, *m_zoomForm};
 }
 
 LessonChoicePort& TTavoForm::lessonChoice()

@@ -28,7 +28,6 @@ class LessonChoicePort;
 class SpellLanguageChoice;
 class MainTestWindowHost;
 class TZoomForm;
-class ZoomPort;
 struct ComposerContext;
 
 // The main window: a frame for test windows, composers and the exercise database window, with the
@@ -76,10 +75,8 @@ public:
     SpellLanguageChoice& spellLanguages() { return *m_spellLanguages; }
     void showHelp(int context);
     THelpForm* helpForm();
-    // The one zoom window of the run, which every composer shows.
-    ZoomPort& zoom();
     // What a composer takes from the program: folder, language, boxes, settings, spell-check
-    // languages and the zoom window.
+    // languages and the one zoom window of the run.
     ComposerContext composerContext();
 
 protected:
