@@ -48,8 +48,14 @@ bool tryTake(QLockFile& file)
 {
     if (file.tryLock(0))
         return true;
-    return file.error() == QLockFile::LockFailedError && removedEmptyLeftover(file) &&
-           file.tryLock(0);
+    if (file.error() != QLockFile::LockFailedError)
+        return false;
+    // QLockFile removes the file of a holder that died while it holds a second lock file beside
+    // it; a process killed at that moment leaves that one empty in the same way.
+    QLockFile removal(file.fileName() + QStringLiteral(".rmlock"));
+    const bool removalLeftover =
+        QFileInfo::exists(removal.fileName()) && removedEmptyLeftover(removal);
+    return (removedEmptyLeftover(file) || removalLeftover) && file.tryLock(0);
 }
 
 RecordError inUse(const QLockFile& file, int DatNr)

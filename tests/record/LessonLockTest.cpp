@@ -123,6 +123,29 @@ TEST_F(LessonLockTest, AnotherProcessHoldsTheLessonUntilItIsKilled)
     }
 }
 
+// A window that removes the lock file of a dead holder holds a second lock file beside it while it
+// does; killed at that moment, it leaves that one empty, which must not keep the lesson locked.
+TEST_F(LessonLockTest, AnEmptyRemovalLockBesideADeadHoldersFileIsStale)
+{
+    QProcess child;
+    child.start(QStringLiteral(TAVO_LESSON_LOCK_CHILD), {programDir(), QString::number(datNr)});
+    ASSERT_TRUE(child.waitForStarted(5000));
+    ASSERT_TRUE(child.waitForReadyRead(10000)) << child.readAllStandardError().toStdString();
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(5000));
+    ASSERT_TRUE(QFile::exists(lockFile(datNr)));
+
+    QFile removal(lockFile(datNr) + QStringLiteral(".rmlock"));
+    ASSERT_TRUE(removal.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(removal.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-1),
+                                    QFileDevice::FileModificationTime));
+    removal.close();
+
+    const auto taken = record->LockLesson(datNr);
+    EXPECT_TRUE(taken.ok()) << taken.error().text.toStdString();
+    EXPECT_FALSE(removal.exists());
+}
+
 // A taker killed between making its lock file and writing its name into it leaves an empty file.
 // It holds the lesson only while a taker still holds the system's lock on the file.
 TEST_F(LessonLockTest, AnEmptyLockFileIsStaleUnlessATakerHoldsIt)
