@@ -1,6 +1,6 @@
 #include "app/Options.h"
 
-#include "app/SettingsList.h"
+#include "platform/SettingsList.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "app/OptionsController.h"
 
-#include "app/FileProblems.h"
 #include "app/PasswordCheck.h"
-#include "app/SettingsList.h"
+#include "languages/FileProblems.h"
 #include "languages/InterfaceTexts.h"
 #include "platform/Prompter.h"
+#include "platform/SettingsList.h"
 #include "platform/SoundPlayer.h"
 
 OptionsController::OptionsController(SettingsList& settings, QString settingsPath,

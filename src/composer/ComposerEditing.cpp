@@ -1,7 +1,7 @@
 #include "composer/ComposerEditing.h"
 
-#include "app/FileProblems.h"
 #include "composer/ComposerScreen.h"
+#include "languages/FileProblems.h"
 #include "languages/InterfaceTexts.h"
 #include "platform/Ansi.h"
 #include "questionnaire/QuestionnaireCheck.h"

@@ -6,8 +6,8 @@
 #include "ScriptedPasswordForm.h"
 #include "ScriptedPrompter.h"
 #include "app/OptionsPassword.h"
-#include "app/SettingsList.h"
 #include "languages/InterfaceTexts.h"
+#include "platform/SettingsList.h"
 
 #include <QDir>
 #include <QTemporaryDir>

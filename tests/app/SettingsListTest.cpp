@@ -1,8 +1,8 @@
-#include "app/SettingsList.h"
+#include "platform/SettingsList.h"
 
 #include "Fixtures.h"
 #include "app/Options.h"
-#include "app/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "app/forms/HelpForm.h"
 
-#include "app/HelpBook.h"
 #include "languages/InterfaceLanguage.h"
 #include "languages/forms/WindowTexts.h"
+#include "platform/HelpBook.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "app/forms/PasswordForm.h"
 
-#include "app/forms/ContextHelp.h"
 #include "languages/forms/WindowTexts.h"
+#include "platform/forms/ContextHelp.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

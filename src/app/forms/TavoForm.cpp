@@ -1,8 +1,5 @@
 #include "app/forms/TavoForm.h"
 
-#include "app/FileProblems.h"
-#include "app/WindowPlacement.h"
-#include "app/forms/ContextHelp.h"
 #include "app/forms/HelpForm.h"
 #include "app/forms/InfoForm.h"
 #include "app/forms/MainTestWindowHost.h"
@@ -10,10 +7,13 @@
 #include "app/forms/ProgramIdentity.h"
 #include "composer/forms/ComposerContext.h"
 #include "composer/forms/ZoomForm.h"
+#include "languages/FileProblems.h"
 #include "languages/forms/WindowTexts.h"
+#include "lesson/forms/AuswahlForm.h"
 #include "lesson/forms/TavoMainForm.h"
 #include "platform/Prompter.h"
-#include "record/forms/AuswahlForm.h"
+#include "platform/WindowPlacement.h"
+#include "platform/forms/ContextHelp.h"
 #include "record/forms/ScoreForm.h"
 #include "spelling/SpellLanguageChoice.h"
 

@@ -3,9 +3,9 @@
 #include "app/Commands.h"
 #include "app/OptionsController.h"
 #include "app/OptionsTestEnvironment.h"
-#include "app/SettingsList.h"
 #include "languages/InterfaceLanguage.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SettingsList.h"
 #include "platform/forms/PrinterChooser.h"
 
 #include <QHash>

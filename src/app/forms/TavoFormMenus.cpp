@@ -1,12 +1,12 @@
 // The menus and the tool bar of the main window.
-#include "app/forms/ContextHelp.h"
 #include "app/forms/InfoForm.h"
-#include "app/forms/LazyIcon.h"
 #include "app/forms/MainTestWindowHost.h"
 #include "app/forms/TavoForm.h"
 #include "composer/forms/ComposerContext.h"
 #include "composer/forms/TavoComposeForm.h"
 #include "lesson/forms/TavoMainForm.h"
+#include "platform/forms/ContextHelp.h"
+#include "platform/forms/LazyIcon.h"
 #include "record/forms/ScDataForm.h"
 
 #include <QAction>

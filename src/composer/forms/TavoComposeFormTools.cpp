@@ -1,10 +1,10 @@
 // The composer's tools: font choice and title marks, the HTML formatting button, undo, zoom,
 // the keys of its fields, the correct-answer marks, copy and paste, and closing.
-#include "app/SettingsList.h"
 #include "composer/HtmlFormatting.h"
 #include "composer/ZoomPort.h"
 #include "composer/forms/TavoComposeForm.h"
 #include "platform/Ansi.h"
+#include "platform/SettingsList.h"
 #include "platform/forms/SymbolTyping.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,5 @@
 #include "lesson/forms/TavoMainForm.h"
 
-#include "app/forms/ContextHelp.h"
 #include "languages/InterfaceLanguage.h"
 #include "languages/forms/WindowTexts.h"
 #include "lesson/TestSession.h"
@@ -8,6 +7,7 @@
 #include "lesson/forms/SlotDisplay.h"
 #include "lesson/forms/TestWindowHost.h"
 #include "platform/Prompter.h"
+#include "platform/forms/ContextHelp.h"
 #include "platform/forms/SymbolTyping.h"
 
 #include <QCloseEvent>

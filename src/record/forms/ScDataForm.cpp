@@ -1,9 +1,9 @@
 #include "record/forms/ScDataForm.h"
 
-#include "app/forms/ContextHelp.h"
 #include "languages/InterfaceLanguage.h"
 #include "languages/forms/WindowTexts.h"
 #include "platform/Prompter.h"
+#include "platform/forms/ContextHelp.h"
 #include "platform/forms/WaitCursor.h"
 #include "record/LearnerEntriesModel.h"
 #include "record/LessonsModel.h"

@@ -1,11 +1,11 @@
 #include "record/forms/ScoreForm.h"
 
-#include "app/FileProblems.h"
-#include "app/forms/ContextHelp.h"
+#include "languages/FileProblems.h"
 #include "languages/InterfaceLanguage.h"
 #include "languages/forms/WindowTexts.h"
 #include "platform/LineFile.h"
 #include "platform/Prompter.h"
+#include "platform/forms/ContextHelp.h"
 #include "platform/forms/PrinterChooser.h"
 #include "record/RankingExport.h"
 #include "record/forms/GridColumns.h"

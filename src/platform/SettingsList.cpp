@@ -1,4 +1,4 @@
-#include "app/SettingsList.h"
+#include "platform/SettingsList.h"
 
 #include "platform/Ansi.h"
 

@@ -1,4 +1,4 @@
-#include "app/HelpBook.h"
+#include "platform/HelpBook.h"
 
 #include "platform/WindowsPath.h"
 

@@ -1,6 +1,6 @@
-#include "app/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
-#include "app/SettingsList.h"
+#include "platform/SettingsList.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "record/forms/AuswahlForm.h"
+#include "lesson/forms/AuswahlForm.h"
 
 #include "ScriptedPrompter.h"
 #include "languages/InterfaceLanguage.h"

@@ -1,4 +1,4 @@
-#include "app/forms/ContextHelp.h"
+#include "platform/forms/ContextHelp.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "app/FileProblems.h"
+#include "languages/FileProblems.h"
 
 #include "languages/InterfaceTexts.h"
 

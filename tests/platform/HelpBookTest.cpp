@@ -1,7 +1,7 @@
-#include "app/HelpBook.h"
+#include "platform/HelpBook.h"
 
 #include "Fixtures.h"
-#include "app/forms/ContextHelp.h"
+#include "platform/forms/ContextHelp.h"
 
 #include <QTemporaryDir>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/forms/LazyIcon.h"
+#include "platform/forms/LazyIcon.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "record/forms/AuswahlForm.h"
+#include "lesson/forms/AuswahlForm.h"
 
-#include "app/forms/ContextHelp.h"
 #include "languages/InterfaceLanguage.h"
 #include "languages/forms/WindowTexts.h"
+#include "platform/forms/ContextHelp.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
