@@ -45,20 +45,17 @@ QString DatumText(const QDateTime& datum, const QLocale& locale)
            locale.toString(datum.time(), timeFormat.trimmed());
 }
 
-LineFile::Lines Lines(const RankingModel& ranking, const QLocale& locale)
+LineFile::Lines Lines(const QList<RankedRow>& rows, const QStringList& titles,
+                      const QLocale& locale)
 {
-    const QStringList titles = ranking.titles();
     LineFile::Lines lines{line({titles.value(RankingModel::RangColumn), QStringLiteral("Name"),
                                 titles.value(RankingModel::ScoreColumn), QStringLiteral("Min"),
                                 QStringLiteral("Sec"), titles.value(RankingModel::DatumColumn)})};
-    for (int row = 0; row < ranking.rowCount(); ++row) {
-        const std::optional<RankedRow> ranked = ranking.rankedRow(row);
-        if (!ranked)
-            continue;
-        lines.append(
-            line({QString::number(ranked->Rang), ranked->Name, QString::number(ranked->Score),
-                  QString::number(ranked->Min), QString::number(ranked->Sec),
-                  DatumText(RecordText::datumFromText(ranked->Datum), locale)}));
+    lines.reserve(rows.size() + 1);
+    for (const RankedRow& ranked : rows) {
+        lines.append(line({QString::number(ranked.Rang), ranked.Name, QString::number(ranked.Score),
+                           QString::number(ranked.Min), QString::number(ranked.Sec),
+                           DatumText(RecordText::datumFromText(ranked.Datum), locale)}));
     }
     return lines;
 }

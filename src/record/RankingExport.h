@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/LineFile.h"
+#include "record/RecordTypes.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QLocale>
 #include <QString>
-
-class RankingModel;
+#include <QStringList>
 
 // The results table saved as comma-separated text: a header line of column titles, then one line
 // per ranked lesson, Windows-1252.
@@ -16,10 +17,11 @@ namespace RankingExport {
 // characters (its extension), or unchanged when it is shorter than that.
 QString ProposedFileName(const QString& boxText);
 
-// The lines of the file for the ranking's grid titles: Rank, Name, % correct, Min, Sec and Date.
-// A field that holds a comma, a double quote or a line break is quoted, its quotes doubled, so
-// that it stays one field for every program that reads the file.
-LineFile::Lines Lines(const RankingModel& ranking, const QLocale& locale);
+// The lines of the file for the ranked rows under the grid's column titles (Rank, Name,
+// % correct, Min, Sec and Date). A field that holds a comma, a double quote or a line break is
+// quoted, its quotes doubled, so that it stays one field for every program that reads the file.
+LineFile::Lines Lines(const QList<RankedRow>& rows, const QStringList& titles,
+                      const QLocale& locale);
 
 // Datum as the system writes a date and time: its short date and its long time, without a time
 // zone.

@@ -22,6 +22,7 @@ RecordStatus RankingModel::open(TTrainingRecord& record, const QString& Datei)
     beginResetModel();
     const RecordResult<QList<int>> ranking = record.RankingKeys(Datei);
     m_record = ranking.ok() ? &record : nullptr;
+    m_Datei = ranking.ok() ? Datei : QString();
     m_rows.setKeys(ranking.ok() ? *ranking : QList<int>());
     endResetModel();
     return ranking.status();
@@ -31,6 +32,7 @@ void RankingModel::close()
 {
     beginResetModel();
     m_record = nullptr;
+    m_Datei.clear();
     m_rows.setKeys({});
     endResetModel();
 }

@@ -24,6 +24,8 @@ public:
     RecordStatus open(TTrainingRecord& record, const QString& Datei);
     void close();
     bool isOpen() const { return m_record != nullptr; }
+    // The questionnaire file ranked while open.
+    const QString& Datei() const { return m_Datei; }
 
     // The row with its rank; nothing when its lesson has gone since the ranking was opened.
     std::optional<RankedRow> rankedRow(int row) const;
@@ -37,5 +39,6 @@ private:
     QVariant look(int column, int role) const;
 
     TTrainingRecord* m_record = nullptr;
+    QString m_Datei;
     mutable RowPages<RankedRow> m_rows;
 };

@@ -243,13 +243,13 @@ TEST_F(RecordGridsTest, TheExportWritesTheHeaderAndOneQuotedWhereNeededLinePerRa
     scoredLesson(QStringLiteral("Maria"), file, 100, 125);
     scoredLesson(QStringLiteral("Müller, Peter"), file, 90, 100);
     scoredLesson(QStringLiteral("Eva \"Evi\" Ott"), file, 90, 100);
-    RankingModel ranking;
-    ranking.setTitles({QStringLiteral("Rank"), QStringLiteral("Name"), QStringLiteral("% correct"),
-                       QStringLiteral("Min"), QStringLiteral("Sec"), QStringLiteral("Date")});
-    ASSERT_TRUE(ranking.open(*record, file).ok());
+    const QStringList titles{QStringLiteral("Rank"),      QStringLiteral("Name"),
+                             QStringLiteral("% correct"), QStringLiteral("Min"),
+                             QStringLiteral("Sec"),       QStringLiteral("Date")};
 
     const QLocale german(QLocale::German, QLocale::Germany);
-    const QByteArray written = LineFile::join(RankingExport::Lines(ranking, german));
+    const QByteArray written =
+        LineFile::join(RankingExport::Lines(*record->RankedResults(file), titles, german));
     const QByteArray date = RankingExport::DatumText(clock, german).toLatin1();
     EXPECT_EQ(date, QByteArray("12.12.26 14:03:07"));
     EXPECT_EQ(written, "Rank,Name,% correct,Min,Sec,Date\r\n"
@@ -262,9 +262,9 @@ TEST_F(RecordGridsTest, TheExportWritesTheHeaderAndOneQuotedWhereNeededLinePerRa
                            "3,\"Eva \"\"Evi\"\" Ott\",90,1,40," +
                            date + "\r\n");
 
-    ASSERT_TRUE(ranking.open(*record, QStringLiteral("None.tve")).ok());
-    EXPECT_EQ(RankingExport::Lines(ranking, german),
-              LineFile::Lines{"Rank,Name,% correct,Min,Sec,Date"});
+    EXPECT_EQ(
+        RankingExport::Lines(*record->RankedResults(QStringLiteral("None.tve")), titles, german),
+        LineFile::Lines{"Rank,Name,% correct,Min,Sec,Date"});
 }
 
 } // namespace

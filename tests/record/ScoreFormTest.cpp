@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,34 @@ TEST_F(ScoreFormTest, ExportWritesTheRankingToTheChosenFileAndReportsFailures)
                 QStringLiteral("The results table could not be saved")));
         }
     }
+}
+
+TEST_F(ScoreFormTest, AnExportWhoseRowsCannotBeReadWritesNothingAndSaysWhy)
+{
+    // More rows than the grid reads for what it shows, so that the export must read the rest.
+    for (int i = 0; i < 150; ++i)
+        scoredLesson(QStringLiteral("L%1").arg(i), QStringLiteral("Quiz.tve"), 1 + i % 100, i);
+    const QString target = programDir() + QStringLiteral("ranking.txt");
+    Fixtures::writeFile(target, "old contents");
+    prompter.thenChooseFile(target);
+    const auto form = makeForm();
+    form->setQuestionnaireFile(QStringLiteral("Quiz.tve"));
+    show(*form);
+    ASSERT_EQ(grid(*form)->model()->rowCount(), 150);
+
+    // The lessons' file is damaged while the window shows the ranking.
+    record->CloseTrainingRecord();
+    Fixtures::writeFile(scoreFile(QStringLiteral("Dat.DB")), "These are my notes.\r\n");
+    QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("ExportButton")),
+                      Qt::LeftButton);
+
+    EXPECT_EQ(bytesOf(target), "old contents");
+    const QStringList saved = QDir(programDir()).entryList(QDir::Files);
+    EXPECT_EQ(saved, QStringList{QStringLiteral("ranking.txt")}) << "no half-written file";
+    ASSERT_EQ(prompter.messageTexts().size(), 1);
+    EXPECT_TRUE(prompter.messageTexts().first().startsWith(QStringLiteral(
+        "The results table was not saved: the training record could not be read.\r\n")))
+        << prompter.messageTexts().first().toStdString();
 }
 
 TEST_F(ScoreFormTest, PrintingShowsTheFileNameInPlaceOfTheToolsAndRestoresTheWindow)

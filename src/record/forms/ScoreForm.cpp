@@ -293,7 +293,15 @@ void TScoreForm::ExportButtonClick()
     LineFile::Lines lines;
     if (m_ranking.isOpen()) {
         m_grid->setCurrentIndex(m_ranking.index(0, 0));
-        lines = RankingExport::Lines(m_ranking, QLocale::system());
+        // Read anew as a whole: a file that leaves out rows that could not be read would pass
+        // for the complete ranking.
+        const RecordResult<QList<RankedRow>> rows = m_record.RankedResults(m_ranking.Datei());
+        if (!rows.ok()) {
+            m_prompter.showError(Prompter::ProgramCaption(),
+                                 text("TScoreForm.ExportNotRead.message") + rows.error().text);
+            return;
+        }
+        lines = RankingExport::Lines(*rows, m_ranking.titles(), QLocale::system());
     }
     const FileResult written = LineFile::write(path, lines);
     if (!written.ok())
@@ -301,4 +309,9 @@ void TScoreForm::ExportButtonClick()
             Prompter::ProgramCaption(),
             FileProblems::message(QStringLiteral("TScoreForm.ExportFailed.message"), written,
                                   m_language.texts()));
+}
+
+QString TScoreForm::text(const char* key) const
+{
+    return m_language.texts().text(QLatin1String(key));
 }

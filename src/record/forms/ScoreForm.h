@@ -48,6 +48,7 @@ private:
     void applyCaption();
     void placeControls();
     void reportRecordError(const RecordError& error);
+    QString text(const char* key) const;
     // Prints the window's image onto `printer`; false when the printer cannot be used.
     bool printImage(QPrinter& printer);
 
