@@ -34,6 +34,9 @@ public:
     void clear();
 
     std::optional<int> DatNrAt(int row) const;
+    // The learner entry shown and its lessons, as read last.
+    int NameNr() const { return m_NameNr; }
+    const QList<int>& DatNrs() const { return m_rows.keys(); }
     int rowOf(int DatNr) const { return m_rows.indexOf(DatNr); }
     const std::optional<RecordError>& failure() const { return m_rows.failure(); }
 

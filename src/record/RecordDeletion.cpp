@@ -25,18 +25,35 @@ RecordResult<Locks> lockAll(TTrainingRecord& record, const QList<int>& DatNrs)
 
 namespace RecordDeletion {
 
-RecordStatus DeleteLearner(TTrainingRecord& record, int NameNr)
+RecordResult<LearnerOutcome> DeleteShownLearner(TTrainingRecord& record, int NameNr,
+                                                const QList<int>& shownDatNrs)
 {
-    const auto lessons = record.LessonKeys(NameNr);
-    if (!lessons.ok())
-        return lessons.status();
-    const auto locks = lockAll(record, *lessons);
+    const auto locks = lockAll(record, shownDatNrs);
     if (!locks.ok())
-        return locks.status();
-    return record.DeleteLearner(NameNr);
+        return locks.error();
+    LearnerOutcome outcome = LearnerOutcome::Deleted;
+    const RecordStatus done = record.runInTransaction([&]() -> RecordStatus {
+        for (int DatNr : shownDatNrs) {
+            const RecordStatus deleted = record.DeleteLesson(DatNr);
+            if (!deleted.ok())
+                return deleted;
+        }
+        // Read inside the transaction: no lesson can be begun between this look and the delete.
+        const auto left = record.LessonKeys(NameNr);
+        if (!left.ok())
+            return left.status();
+        if (!left->isEmpty()) {
+            outcome = LearnerOutcome::EntryKeptForNewLessons;
+            return {};
+        }
+        return record.DeleteLearner(NameNr);
+    });
+    if (!done.ok())
+        return done.error();
+    return outcome;
 }
 
-RecordStatus DeleteLesson(TTrainingRecord& record, int DatNr)
+RecordStatus DeleteShownLesson(TTrainingRecord& record, int DatNr)
 {
     const auto locks = lockAll(record, {DatNr});
     if (!locks.ok())

@@ -29,6 +29,7 @@ public:
     }
 
     int count() const { return int(m_keys.size()); }
+    const QList<int>& keys() const { return m_keys; }
     // The key of the row at `index`, or nothing past the end.
     std::optional<int> keyAt(int index) const
     {

@@ -298,6 +298,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScDataFormDeleteTest, testing::ValuesIn(deleteCa
                              return std::string(info.param.name);
                          });
 
+TEST_F(ScDataFormTest, ALessonBegunWhileTheUserConfirmsTheEntrysDeletionStaysWithTheEntry)
+{
+    fill();
+    TScDataForm* form = openWindow();
+    ASSERT_EQ(shown(form), QStringLiteral("[Anna] Bert Carl | [a1] a2"));
+    prompter.thenAnswer(Prompter::Button::Ok);
+    // A test window begins a lesson of Anna while the question stands on the screen.
+    prompter.whileNextBoxOpen = [this] {
+        lessonOf(QStringLiteral("a3"), learner(), {4});
+    };
+    button(form, QStringLiteral("DeleteButton1"))->click();
+
+    EXPECT_EQ(shown(form), QStringLiteral("[Anna] Bert Carl | [a3]"));
+    EXPECT_EQ(statesLeft(), QStringLiteral("b1:1"));
+    EXPECT_EQ(record->ListQuestionStates(lessonKey(QStringLiteral("a3")))->size(), 1);
+    ASSERT_EQ(prompter.messageTexts().size(), 2);
+    EXPECT_EQ(prompter.messageTexts()[1],
+              QStringLiteral("Lessons of this learner were begun after the list was shown. The "
+                             "lessons shown are deleted; the new ones and the learner entry are "
+                             "kept."));
+
+    // Confirmed once more with the new lesson in view, the entry goes.
+    prompter.thenAnswer(Prompter::Button::Ok);
+    button(form, QStringLiteral("DeleteButton1"))->click();
+    EXPECT_EQ(shown(form), QStringLiteral("[Bert] Carl | [b1]"));
+    EXPECT_TRUE(record->ListQuestionStates(lessonKey(QStringLiteral("a3")))->isEmpty());
+}
+
 TEST_F(ScDataFormTest, ALessonThatATestWindowRunsIsNotDeleted)
 {
     fill();

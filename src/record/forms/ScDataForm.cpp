@@ -253,8 +253,13 @@ void TScDataForm::deleteLearner()
     const std::optional<int> NameNr = m_learners->NameNrAt(m_learnerGrid->currentIndex().row());
     if (!NameNr || !confirmDelete())
         return;
-    reportFailure(RecordDeletion::DeleteLearner(m_record, *NameNr),
-                  text("TScDataForm.LearnerRunning.message"));
+    // What the user saw below when confirming; a lesson begun since is not among it.
+    const QList<int> shown = m_lessons->NameNr() == *NameNr ? m_lessons->DatNrs() : QList<int>();
+    const auto deleted = RecordDeletion::DeleteShownLearner(m_record, *NameNr, shown);
+    reportFailure(deleted.status(), text("TScDataForm.LearnerRunning.message"));
+    if (deleted.ok() && *deleted == RecordDeletion::LearnerOutcome::EntryKeptForNewLessons)
+        m_prompter.message(Prompter::Kind::Information, Prompter::ProgramCaption(),
+                           text("TScDataForm.LessonsBegunMeanwhile.message"));
     readAgain();
 }
 
@@ -263,7 +268,7 @@ void TScDataForm::deleteLesson()
     const std::optional<int> DatNr = m_lessons->DatNrAt(m_lessonGrid->currentIndex().row());
     if (!DatNr || !confirmDelete())
         return;
-    reportFailure(RecordDeletion::DeleteLesson(m_record, *DatNr),
+    reportFailure(RecordDeletion::DeleteShownLesson(m_record, *DatNr),
                   text("TScDataForm.LessonRunning.message"));
     readAgain();
 }
