@@ -1,9 +1,11 @@
 // The training record's operations against the bare SQLite C library doing the same work with the
-// same settings, on files on disk (each commit waits for the disk, as it does for the user).
+// same settings, on files on disk (each commit waits for the disk, as it does for the user), call
+// by call side by side: medians, 99th percentiles and the goals.
 // Run from a folder on the disk to measure: the data lie in a temporary folder under the current
 // one and are built once per run.
 
 #include "BareSqlite.h"
+#include "SideBySide.h"
 #include "record/TrainingRecord.h"
 
 #include <QCoreApplication>
@@ -12,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <random>
 
@@ -80,15 +81,6 @@ std::unique_ptr<BenchRecord> buildRanking(int lessons)
     return built;
 }
 
-BenchRecord& rankingRecord(int lessons)
-{
-    static std::map<int, std::unique_ptr<BenchRecord>> built;
-    auto& slot = built[lessons];
-    if (!slot)
-        slot = buildRanking(lessons);
-    return *slot;
-}
-
 // One lesson with 200 open states.
 struct AnswerRecord {
     BenchRecord files;
@@ -111,80 +103,42 @@ struct AnswerRecord {
     }
 };
 
-AnswerRecord& answerRecord()
+void answerWrite()
 {
-    static AnswerRecord record;
-    return record;
-}
-
-void AnswerWrite_Store(benchmark::State& state)
-{
-    AnswerRecord& record = answerRecord();
-    int i = 0;
-    for (auto _ : state) {
-        const int k = i % 200;
-        RecordTransaction answer(record.store);
-        record.store.MarkQuestionWrong(record.states[k], k);
-        record.store.SaveLessonProgress(record.datNr, {i % 200, i % 100, i});
-        if (!answer.commit().ok())
-            state.SkipWithError("commit failed");
-        ++i;
-    }
-}
-
-void AnswerWrite_BareTwoFiles(benchmark::State& state)
-{
-    AnswerRecord& record = answerRecord();
+    AnswerRecord record;
     BareSqlite bare(record.files.scoreDir());
     sqlite3_stmt* begin = bare.prepare("BEGIN IMMEDIATE");
     sqlite3_stmt* mark = bare.prepare("UPDATE SplStand SET Fehler = ? WHERE SpielStandNr = ?");
     sqlite3_stmt* save = bare.prepare("UPDATE Dat SET A = ?, F = ?, Zeit = ? WHERE DatNr = ?");
     sqlite3_stmt* commit = bare.prepare("COMMIT");
     int i = 0;
-    for (auto _ : state) {
-        const int k = i % 200;
-        bare.step(begin);
-        sqlite3_bind_int(mark, 1, k);
-        sqlite3_bind_int(mark, 2, record.states[k]);
-        bare.step(mark);
-        sqlite3_bind_int(save, 1, i % 200);
-        sqlite3_bind_int(save, 2, i % 100);
-        sqlite3_bind_int(save, 3, i);
-        sqlite3_bind_int(save, 4, record.datNr);
-        bare.step(save);
-        bare.step(commit);
-        ++i;
-    }
+    SideBySide::compare(
+        "answer write (two files, one transaction)", 100,
+        [&] {
+            const int k = i % 200;
+            RecordTransaction answer(record.store);
+            record.store.MarkQuestionWrong(record.states[k], k);
+            record.store.SaveLessonProgress(record.datNr, {i % 200, i % 100, i});
+            if (!answer.commit().ok())
+                std::abort();
+            ++i;
+        },
+        [&] {
+            const int k = i % 200;
+            bare.step(begin);
+            sqlite3_bind_int(mark, 1, k);
+            sqlite3_bind_int(mark, 2, record.states[k]);
+            bare.step(mark);
+            sqlite3_bind_int(save, 1, i % 200);
+            sqlite3_bind_int(save, 2, i % 100);
+            sqlite3_bind_int(save, 3, i);
+            sqlite3_bind_int(save, 4, record.datNr);
+            bare.step(save);
+            bare.step(commit);
+        },
+        0);
     for (sqlite3_stmt* statement : {begin, mark, save, commit})
         sqlite3_finalize(statement);
-}
-
-void AnswerWrite_BareOneFile(benchmark::State& state)
-{
-    AnswerRecord& record = answerRecord();
-    BareSqlite bare(record.files.scoreDir());
-    sqlite3_stmt* save = bare.prepare("UPDATE Dat SET Zeit = ? WHERE DatNr = ?");
-    int i = 0;
-    for (auto _ : state) {
-        sqlite3_bind_int(save, 1, i++);
-        sqlite3_bind_int(save, 2, record.datNr);
-        bare.step(save);
-    }
-    sqlite3_finalize(save);
-}
-
-void RankedResults_Store(benchmark::State& state)
-{
-    BenchRecord& files = rankingRecord(int(state.range(0)));
-    TTrainingRecord store;
-    store.OpenTrainingRecord(files.programDir());
-    qsizetype rows = 0;
-    for (auto _ : state) {
-        const auto ranked = store.RankedResults(RankedFile);
-        rows = ranked->size();
-        benchmark::DoNotOptimize(rows);
-    }
-    state.counters["rows"] = double(rows);
 }
 
 struct BareRankedRow {
@@ -192,93 +146,97 @@ struct BareRankedRow {
     std::string name, datum;
 };
 
-void RankedResults_Bare(benchmark::State& state)
+// The whole ranking of one file, by the store and by the bare query over the same covering index.
+void ranking(int lessons, int runs)
 {
-    BenchRecord& files = rankingRecord(int(state.range(0)));
-    BareSqlite bare(files.scoreDir());
+    const std::unique_ptr<BenchRecord> files = buildRanking(lessons);
+    TTrainingRecord store;
+    if (!store.OpenTrainingRecord(files->programDir()).ok())
+        std::abort();
+    BareSqlite bare(files->scoreDir());
     sqlite3_stmt* query = bare.prepare("SELECT N.Name, D.Score, D.Zeit, D.Datum "
                                        "FROM Namen N INNER JOIN Dat D ON (N.NameNr = D.NameNr) "
                                        "WHERE (N.Datei = ?) AND (D.Score > 0) "
                                        "ORDER BY D.Score DESC, D.Zeit ASC, D.DatNr ASC");
     const QByteArray datei = RankedFile.toUtf8();
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        std::vector<BareRankedRow> ranked;
-        sqlite3_bind_text(query, 1, datei.constData(), int(datei.size()), SQLITE_STATIC);
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            ranked.push_back({int(ranked.size()) + 1, sqlite3_column_int(query, 1),
-                              sqlite3_column_int(query, 2),
-                              reinterpret_cast<const char*>(sqlite3_column_text(query, 0)),
-                              reinterpret_cast<const char*>(sqlite3_column_text(query, 3))});
-        }
-        sqlite3_reset(query);
-        rows = ranked.size();
-        benchmark::DoNotOptimize(ranked.data());
-    }
+    qsizetype storeRows = 0;
+    std::size_t bareRows = 0;
+    const QByteArray what = QStringLiteral("ranking, %L1 lessons").arg(lessons).toUtf8();
+    SideBySide::compare(
+        what.constData(), runs,
+        [&] {
+            const auto ranked = store.RankedResults(RankedFile);
+            if (!ranked.ok())
+                std::abort();
+            storeRows = ranked->size();
+            benchmark::DoNotOptimize(ranked->constData());
+        },
+        [&] {
+            std::vector<BareRankedRow> ranked;
+            sqlite3_bind_text(query, 1, datei.constData(), int(datei.size()), SQLITE_STATIC);
+            while (sqlite3_step(query) == SQLITE_ROW) {
+                ranked.push_back({int(ranked.size()) + 1, sqlite3_column_int(query, 1),
+                                  sqlite3_column_int(query, 2),
+                                  reinterpret_cast<const char*>(sqlite3_column_text(query, 0)),
+                                  reinterpret_cast<const char*>(sqlite3_column_text(query, 3))});
+            }
+            sqlite3_reset(query);
+            bareRows = ranked.size();
+            benchmark::DoNotOptimize(ranked.data());
+        },
+        1.2);
     sqlite3_finalize(query);
-    state.counters["rows"] = double(rows);
+    if (std::size_t(storeRows) != bareRows)
+        std::printf("  rows differ: %lld against %zu\n", qlonglong(storeRows), bareRows);
+    std::printf("%-44s %lld rows\n", "", qlonglong(storeRows));
 }
 
-BenchRecord& learnerRecord()
+void learnerLookUp()
 {
-    static std::unique_ptr<BenchRecord> built = [] {
-        auto record = std::make_unique<BenchRecord>();
-        BareSqlite bare(record->scoreDir());
-        bare.exec(QStringLiteral("BEGIN"));
-        record->addLearners(bare, 100, 1000);
-        bare.exec(QStringLiteral("COMMIT"));
-        return record;
-    }();
-    return *built;
-}
-
-void FindOrAddLearner_Store(benchmark::State& state)
-{
-    TTrainingRecord store;
-    store.OpenTrainingRecord(learnerRecord().programDir());
-    int i = 0;
-    for (auto _ : state) {
-        const auto found = store.FindOrAddLearner(QStringLiteral("File%1.tve").arg(i % 100),
-                                                  QStringLiteral("Learner %1").arg(i * 7 % 1000));
-        if (!found.ok() || found->isNew)
-            state.SkipWithError("not found");
-        ++i;
+    auto record = std::make_unique<BenchRecord>();
+    {
+        BareSqlite filler(record->scoreDir());
+        filler.exec(QStringLiteral("BEGIN"));
+        record->addLearners(filler, 100, 1000);
+        filler.exec(QStringLiteral("COMMIT"));
     }
-}
-
-void FindLearner_Bare(benchmark::State& state)
-{
-    BareSqlite bare(learnerRecord().scoreDir());
+    TTrainingRecord store;
+    store.OpenTrainingRecord(record->programDir());
+    BareSqlite bare(record->scoreDir());
     sqlite3_stmt* find = bare.prepare("SELECT MIN(NameNr) FROM Namen WHERE Datei = ? AND Name = ?");
     int i = 0;
-    for (auto _ : state) {
-        const QByteArray datei = QStringLiteral("File%1.tve").arg(i % 100).toUtf8();
-        const QByteArray name = QStringLiteral("Learner %1").arg(i * 7 % 1000).toUtf8();
-        sqlite3_bind_text(find, 1, datei.constData(), int(datei.size()), SQLITE_STATIC);
-        sqlite3_bind_text(find, 2, name.constData(), int(name.size()), SQLITE_STATIC);
-        if (sqlite3_step(find) != SQLITE_ROW || sqlite3_column_type(find, 0) == SQLITE_NULL)
-            state.SkipWithError("not found");
-        sqlite3_reset(find);
-        ++i;
-    }
+    SideBySide::compare(
+        "learner look-up among 100,000", 2000,
+        [&] {
+            const auto found =
+                store.FindOrAddLearner(QStringLiteral("File%1.tve").arg(i % 100),
+                                       QStringLiteral("Learner %1").arg(i * 7 % 1000));
+            if (!found.ok() || found->isNew)
+                std::abort();
+        },
+        [&] {
+            const QByteArray datei = QStringLiteral("File%1.tve").arg(i % 100).toUtf8();
+            const QByteArray name = QStringLiteral("Learner %1").arg(i * 7 % 1000).toUtf8();
+            sqlite3_bind_text(find, 1, datei.constData(), int(datei.size()), SQLITE_STATIC);
+            sqlite3_bind_text(find, 2, name.constData(), int(name.size()), SQLITE_STATIC);
+            if (sqlite3_step(find) != SQLITE_ROW || sqlite3_column_type(find, 0) == SQLITE_NULL)
+                std::abort();
+            sqlite3_reset(find);
+            ++i;
+        },
+        0);
     sqlite3_finalize(find);
 }
 
 } // namespace
 
-BENCHMARK(AnswerWrite_Store)->Unit(benchmark::kMillisecond);
-BENCHMARK(AnswerWrite_BareTwoFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(AnswerWrite_BareOneFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(RankedResults_Store)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RankedResults_Bare)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(FindOrAddLearner_Store)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FindLearner_Bare)->Unit(benchmark::kMicrosecond);
-
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    SideBySide::printHeader();
+    answerWrite();
+    ranking(10'000, 200);
+    ranking(1'000'000, 100);
+    learnerLookUp();
     return 0;
 }

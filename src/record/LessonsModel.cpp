@@ -3,8 +3,6 @@
 #include "record/RecordGridLook.h"
 #include "record/TrainingRecord.h"
 
-const QString LessonsModel::DatumFormat = QStringLiteral("ddd dd. MMM yyyy, hh:mm     ");
-
 LessonsModel::LessonsModel(QObject* parent)
     : RecordTableModel(Columns, parent)
     , m_rows([this](const QList<int>& keys) { return m_record->LessonsByKey(keys); })
@@ -66,7 +64,7 @@ QVariant LessonsModel::data(const QModelIndex& index, int role) const
     case NameNrColumn:
         return lesson->NameNr;
     case DatumColumn:
-        return dateText(lesson->Datum, DatumFormat);
+        return m_datumFormat.text(lesson->Datum.date(), lesson->Datum.time());
     case ScoreColumn:
         return lesson->Score;
     case ZeitColumn:
@@ -81,6 +79,16 @@ QVariant LessonsModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+QStringList LessonsModel::widestTexts(int column) const
+{
+    return column == DatumColumn ? m_datumFormat.widestCandidates() : QStringList();
+}
+
+void LessonsModel::localeChanged()
+{
+    m_datumFormat = DatumFormat(locale());
 }
 
 QVariant LessonsModel::titleLook(int column, int role) const

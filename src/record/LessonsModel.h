@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/DatumFormat.h"
 #include "record/RecordTableModel.h"
 #include "record/RecordTypes.h"
 #include "record/RowPages.h"
@@ -22,9 +23,6 @@ public:
         Columns
     };
 
-    // How the grid shows Datum: "ddd dd. mmm yyyy, hh:nn" and five blanks.
-    static const QString DatumFormat;
-
     explicit LessonsModel(QObject* parent = nullptr);
 
     // The lessons of `NameNr` (none for 0), read through `record`, which must stay open while the
@@ -42,12 +40,15 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QStringList widestTexts(int column) const override;
 
 protected:
     QVariant titleLook(int column, int role) const override;
+    void localeChanged() override;
 
 private:
     TTrainingRecord* m_record = nullptr;
     int m_NameNr = 0;
+    DatumFormat m_datumFormat;
     mutable RowPages<LessonRow> m_rows;
 };

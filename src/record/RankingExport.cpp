@@ -1,8 +1,8 @@
 #include "record/RankingExport.h"
 
 #include "platform/Ansi.h"
+#include "record/DatumFormat.h"
 #include "record/RankingModel.h"
-#include "record/RecordText.h"
 
 #include <QRegularExpression>
 
@@ -36,15 +36,6 @@ QString ProposedFileName(const QString& boxText)
     return boxText.size() < ExtensionLength ? boxText : boxText.chopped(ExtensionLength);
 }
 
-QString DatumText(const QDateTime& datum, const QLocale& locale)
-{
-    static const QRegularExpression timeZone(QStringLiteral("\\s*t+\\s*"));
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.replace(timeZone, QStringLiteral(" "));
-    return locale.toString(datum.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(datum.time(), timeFormat.trimmed());
-}
-
 LineFile::Lines Lines(const QList<RankedRow>& rows, const QStringList& titles,
                       const QLocale& locale)
 {
@@ -52,10 +43,11 @@ LineFile::Lines Lines(const QList<RankedRow>& rows, const QStringList& titles,
                                 titles.value(RankingModel::ScoreColumn), QStringLiteral("Min"),
                                 QStringLiteral("Sec"), titles.value(RankingModel::DatumColumn)})};
     lines.reserve(rows.size() + 1);
+    const DatumFormat datumFormat(locale);
     for (const RankedRow& ranked : rows) {
         lines.append(line({QString::number(ranked.Rang), ranked.Name, QString::number(ranked.Score),
                            QString::number(ranked.Min), QString::number(ranked.Sec),
-                           DatumText(RecordText::datumFromText(ranked.Datum), locale)}));
+                           datumFormat.text(ranked.Datum.date, ranked.Datum.time)}));
     }
     return lines;
 }

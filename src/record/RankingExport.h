@@ -3,7 +3,6 @@
 #include "platform/LineFile.h"
 #include "record/RecordTypes.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -20,11 +19,8 @@ QString ProposedFileName(const QString& boxText);
 // The lines of the file for the ranked rows under the grid's column titles (Rank, Name,
 // % correct, Min, Sec and Date). A field that holds a comma, a double quote or a line break is
 // quoted, its quotes doubled, so that it stays one field for every program that reads the file.
+// Datum is written as the grids show it, in the language of `locale`.
 LineFile::Lines Lines(const QList<RankedRow>& rows, const QStringList& titles,
                       const QLocale& locale);
-
-// Datum as the system writes a date and time: its short date and its long time, without a time
-// zone.
-QString DatumText(const QDateTime& datum, const QLocale& locale);
 
 } // namespace RankingExport

@@ -1,6 +1,5 @@
 #include "record/RankingModel.h"
 
-#include "record/RecordText.h"
 #include "record/TrainingRecord.h"
 
 #include <QBrush>
@@ -9,23 +8,19 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-const QString RankingModel::DatumFormat = QStringLiteral("ddd, dd. MMM. yyyy  hh:mm");
-
-RankingModel::RankingModel(QObject* parent)
-    : RecordTableModel(Columns, parent)
-    , m_rows([this](const QList<int>& keys) { return m_record->RankedByKey(keys); })
-{
-}
+RankingModel::RankingModel(QObject* parent) : RecordTableModel(Columns, parent) {}
 
 RecordStatus RankingModel::open(TTrainingRecord& record, const QString& Datei)
 {
     beginResetModel();
-    const RecordResult<QList<int>> ranking = record.RankingKeys(Datei);
-    m_record = ranking.ok() ? &record : nullptr;
-    m_Datei = ranking.ok() ? Datei : QString();
-    m_rows.setKeys(ranking.ok() ? *ranking : QList<int>());
+    const RecordResult<int> count = record.CountRanked(Datei);
+    m_record = count.ok() ? &record : nullptr;
+    m_Datei = count.ok() ? Datei : QString();
+    m_count = count.ok() ? *count : 0;
+    m_pages.clear();
+    m_failure.reset();
     endResetModel();
-    return ranking.status();
+    return count.status();
 }
 
 void RankingModel::close()
@@ -33,23 +28,51 @@ void RankingModel::close()
     beginResetModel();
     m_record = nullptr;
     m_Datei.clear();
-    m_rows.setKeys({});
+    m_count = 0;
+    m_pages.clear();
+    m_failure.reset();
     endResetModel();
+}
+
+const RankingModel::Page& RankingModel::pageOf(int number) const
+{
+    auto found = m_pages.find(number);
+    if (found == m_pages.end()) {
+        if (m_pages.size() >= PagesKept) {
+            auto oldest = m_pages.begin();
+            for (auto it = m_pages.begin(); it != m_pages.end(); ++it) {
+                if (it->lastUse < oldest->lastUse)
+                    oldest = it;
+            }
+            m_pages.erase(oldest);
+        }
+        Page page;
+        const RecordResult<QList<RankedRow>> read =
+            m_record->RankedPage(m_Datei, number * PageSize, PageSize);
+        if (read.ok())
+            page.rows = *read;
+        else
+            m_failure = read.error();
+        found = m_pages.insert(number, std::move(page));
+    }
+    found->lastUse = ++m_uses;
+    return found.value();
 }
 
 std::optional<RankedRow> RankingModel::rankedRow(int row) const
 {
-    const RankedRow* found = m_rows.row(row);
-    if (!found)
+    if (row < 0 || row >= m_count)
         return std::nullopt;
-    RankedRow ranked = *found;
-    ranked.Rang = row + 1;
-    return ranked;
+    const Page& page = pageOf(row / PageSize);
+    const int inPage = row % PageSize;
+    if (inPage >= page.rows.size())
+        return std::nullopt;
+    return page.rows[inPage];
 }
 
 int RankingModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_rows.count();
+    return parent.isValid() ? 0 : m_count;
 }
 
 QVariant RankingModel::data(const QModelIndex& index, int role) const
@@ -73,10 +96,31 @@ QVariant RankingModel::data(const QModelIndex& index, int role) const
     case SecColumn:
         return row->Sec;
     case DatumColumn:
-        return dateText(RecordText::datumFromText(row->Datum), DatumFormat);
+        return m_datumFormat.text(row->Datum.date, row->Datum.time);
     default:
         return {};
     }
+}
+
+QStringList RankingModel::widestTexts(int column) const
+{
+    switch (column) {
+    case RangColumn:
+        return {QString::number(m_count)};
+    case ScoreColumn:
+        return {QStringLiteral("100")};
+    case SecColumn:
+        return {QStringLiteral("59")};
+    case DatumColumn:
+        return m_datumFormat.widestCandidates();
+    default:
+        return {};
+    }
+}
+
+void RankingModel::localeChanged()
+{
+    m_datumFormat = DatumFormat(locale());
 }
 
 QVariant RankingModel::look(int column, int role) const

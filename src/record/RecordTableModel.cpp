@@ -1,6 +1,5 @@
 #include "record/RecordTableModel.h"
 
-#include <QDateTime>
 #include <QFont>
 #include <QGuiApplication>
 
@@ -19,6 +18,7 @@ void RecordTableModel::setTitles(const QStringList& titles)
 void RecordTableModel::setLocale(const QLocale& locale)
 {
     m_locale = locale;
+    localeChanged();
     refreshAllRows();
 }
 
@@ -26,21 +26,6 @@ void RecordTableModel::refreshAllRows()
 {
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, m_columnCount - 1));
-}
-
-QString RecordTableModel::dateText(const QDateTime& when, QString format) const
-{
-    const auto literal = [](QString name) -> QString {
-        if (name.endsWith(QLatin1Char('.')))
-            name.chop(1);
-        return QLatin1Char('\'') + name.replace(QLatin1Char('\''), QStringLiteral("''")) +
-               QLatin1Char('\'');
-    };
-    format.replace(QStringLiteral("ddd"),
-                   literal(m_locale.dayName(when.date().dayOfWeek(), QLocale::ShortFormat)));
-    format.replace(QStringLiteral("MMM"),
-                   literal(m_locale.monthName(when.date().month(), QLocale::ShortFormat)));
-    return m_locale.toString(when, format);
 }
 
 int RecordTableModel::columnCount(const QModelIndex& parent) const
@@ -71,6 +56,13 @@ bool RecordTableModel::setHeaderData(int section, Qt::Orientation orientation,
 }
 
 QVariant RecordTableModel::titleLook(int, int) const
+{
+    return {};
+}
+
+void RecordTableModel::localeChanged() {}
+
+QStringList RecordTableModel::widestTexts(int) const
 {
     return {};
 }

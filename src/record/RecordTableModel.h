@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QStringList>
 
-class QDateTime;
 class QFont;
 
 // What the grids over the training record share: column titles that change with the interface
@@ -26,6 +25,11 @@ public:
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
                        int role = Qt::EditRole) override;
 
+    // The texts among which is the widest that `column` can show, for sizing the column without
+    // reading every row; none where only the rows themselves tell (the grid measures those in
+    // view).
+    virtual QStringList widestTexts(int column) const;
+
     // The font of figures that stand out: the grid's font, two points larger.
     static QFont largerFont(bool bold);
 
@@ -33,10 +37,9 @@ protected:
     RecordTableModel(int columnCount, QObject* parent);
     // A column title's look beyond its text (font, colour); nothing by default.
     virtual QVariant titleLook(int column, int role) const;
+    // Called when the locale changed, before every row is shown anew.
+    virtual void localeChanged();
     void refreshAllRows();
-    // `when` in `format`, with the locale's short day and month names (ddd, MMM) written without
-    // the full stop some languages end them with, since the formats place their own.
-    QString dateText(const QDateTime& when, QString format) const;
 
 private:
     int m_columnCount;

@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString DatumFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString StoredFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 } // namespace
 
@@ -18,12 +18,35 @@ QString fieldText(const QString& text)
 
 QString datumText(const QDateTime& when)
 {
-    return when.toLocalTime().toString(DatumFormat);
+    return when.toLocalTime().toString(StoredFormat);
 }
 
 QDateTime datumFromText(const QString& text)
 {
-    return QDateTime::fromString(text, DatumFormat);
+    return QDateTime::fromString(text, StoredFormat);
+}
+
+LocalDatum localDatum(QStringView text)
+{
+    // "yyyy-MM-dd HH:mm:ss": the figures stand at fixed places.
+    constexpr int Length = 19;
+    if (text.size() != Length)
+        return {};
+    const auto number = [&](int from, int digits) {
+        int value = 0;
+        for (int i = from; i < from + digits; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return {date, time};
 }
 
 } // namespace RecordText

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QTime>
 
 #include <optional>
 
@@ -65,15 +67,21 @@ enum class SolveOutcome {
 // The fields ListLearners sorts by.
 enum class LearnerOrder { Name, Datei, NameNr };
 
+// Datum as the record keeps it: the local date and time to the second, without a time zone, so
+// that a ranking of thousands of rows is shown without a time-zone look-up per row.
+struct LocalDatum {
+    QDate date;
+    QTime time;
+    bool operator==(const LocalDatum&) const = default;
+};
+
 // One row of the ranking of a questionnaire file.
 struct RankedRow {
     int Rang = 0; // 1 for the best; equal rows still get successive numbers
     QString Name;
     int Score = 0;
     int Zeit = 0;
-    // Datum as stored (RecordText::datumText); a ranking may hold thousands of rows, and the
-    // window turns into a date only those it shows (RecordText::datumFromText).
-    QString Datum;
+    LocalDatum Datum;
     int Min = 0; // Zeit div 60
     int Sec = 0; // Zeit mod 60
 };

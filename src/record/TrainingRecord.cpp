@@ -212,23 +212,6 @@ RecordStatus TTrainingRecord::DeleteLearner(int NameNr)
     });
 }
 
-RecordResult<QList<RankedRow>> TTrainingRecord::RankedResults(const QString& Datei)
-{
-    const auto ranking = RankingKeys(Datei);
-    if (!ranking.ok())
-        return ranking.error();
-    const auto found = RankedByKey(*ranking);
-    if (!found.ok())
-        return found.error();
-    QList<RankedRow> rows;
-    for (int DatNr : *ranking) {
-        RankedRow row = found->value(DatNr);
-        row.Rang = int(rows.size()) + 1;
-        rows.append(std::move(row));
-    }
-    return rows;
-}
-
 RecordTransaction::RecordTransaction(TTrainingRecord& record)
     : m_connection(record.m_connection)
     , m_begun(m_connection.beginWrite())

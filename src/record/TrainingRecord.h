@@ -76,7 +76,11 @@ public:
     // Whether some window (of this process or another) runs the lesson now, so that it must not
     // be deleted.
     RecordResult<bool> IsLessonRunning(int DatNr);
+    // The ranking of a questionnaire file, whole, or the `count` rows from the row `first` on
+    // (0 for the best), or how many rows it has. Each is one query.
     RecordResult<QList<RankedRow>> RankedResults(const QString& Datei);
+    RecordResult<QList<RankedRow>> RankedPage(const QString& Datei, int first, int count);
+    RecordResult<int> CountRanked(const QString& Datei);
 
     // The windows' way through large tables: the keys of every row in the order shown, read at
     // once (a few bytes a row), and the rows themselves read by key for the part that is shown.
@@ -85,9 +89,6 @@ public:
     RecordResult<QHash<int, LearnerEntry>> LearnersByKey(const QList<int>& NameNrs);
     RecordResult<QList<int>> LessonKeys(int NameNr); // DatNr, in DatNr order
     RecordResult<QHash<int, LessonRow>> LessonsByKey(const QList<int>& DatNrs);
-    RecordResult<QList<int>> RankingKeys(const QString& Datei); // DatNr, best first
-    // The ranked rows of these lessons; Rang is the caller's (the row's place in RankingKeys).
-    RecordResult<QHash<int, RankedRow>> RankedByKey(const QList<int>& DatNrs);
 
     // Question states.
     RecordResult<int> AddQuestionState(int DatNr, int questionIndex);
@@ -119,6 +120,8 @@ private:
     RecordResult<int> insertRow(const QString& sql, const QVariantList& values);
     RecordResult<QList<LessonRow>> lessons(const QString& sql, const QVariantList& values);
     RecordResult<QList<int>> keys(const QString& sql, const QVariantList& values);
+    RecordResult<QList<RankedRow>> rankedRows(const QString& sql, const QVariantList& values,
+                                              int firstRang);
     // Runs `selectWhereKeyIn` (ending in "IN ") for `keys` in groups and hands each row read to
     // `take`.
     RecordStatus readByKey(const QString& selectWhereKeyIn, const QList<int>& keys,

@@ -82,33 +82,64 @@ RecordResult<QHash<int, LearnerEntry>> TTrainingRecord::LearnersByKey(const QLis
     return found;
 }
 
-RecordResult<QList<int>> TTrainingRecord::RankingKeys(const QString& Datei)
+namespace {
+
+// The ranking of one questionnaire file as the results table shows it: best score first, the
+// shorter time first among equal scores, then the older lesson. Every column comes from the
+// indexes DateiName and Rangliste, so the query never reads a table row.
+const QString RankingQuery = QStringLiteral("SELECT N.Name, D.Score, D.Zeit, D.Datum "
+                                            "FROM Namen N INNER JOIN Dat D "
+                                            "ON (N.NameNr = D.NameNr) "
+                                            "WHERE (N.Datei = ?) AND (D.Score > 0) "
+                                            "ORDER BY D.Score DESC, D.Zeit ASC, D.DatNr ASC");
+
+} // namespace
+
+RecordResult<QList<RankedRow>>
+TTrainingRecord::rankedRows(const QString& sql, const QVariantList& values, int firstRang)
 {
-    // Best score first, the shorter time first among equal scores, then the older lesson.
-    return keys(QStringLiteral("SELECT D.DatNr FROM Namen N INNER JOIN Dat D "
-                               "ON (N.NameNr = D.NameNr) "
-                               "WHERE (N.Datei = ?) AND (D.Score > 0) "
-                               "ORDER BY D.Score DESC, D.Zeit ASC, D.DatNr ASC"),
-                {RecordText::fieldText(Datei)});
+    const auto ran = run(sql, values);
+    if (!ran.ok())
+        return ran.error();
+    QSqlQuery& query = **ran;
+    QList<RankedRow> rows;
+    while (query.next()) {
+        RankedRow row;
+        row.Rang = firstRang + int(rows.size());
+        row.Name = query.value(0).toString();
+        row.Score = query.value(1).toInt();
+        row.Zeit = query.value(2).toInt();
+        row.Datum = RecordText::localDatum(query.value(3).toString());
+        row.Min = row.Zeit / 60;
+        row.Sec = row.Zeit % 60;
+        rows.append(std::move(row));
+    }
+    query.finish();
+    return rows;
 }
 
-RecordResult<QHash<int, RankedRow>> TTrainingRecord::RankedByKey(const QList<int>& DatNrs)
+RecordResult<QList<RankedRow>> TTrainingRecord::RankedResults(const QString& Datei)
 {
-    QHash<int, RankedRow> found;
-    const RecordStatus read =
-        readByKey(QStringLiteral("SELECT D.DatNr, N.Name, D.Score, D.Zeit, D.Datum FROM Dat D "
-                                 "INNER JOIN Namen N ON (N.NameNr = D.NameNr) WHERE D.DatNr IN "),
-                  DatNrs, [&](const QSqlQuery& query) {
-                      RankedRow row;
-                      row.Name = query.value(1).toString();
-                      row.Score = query.value(2).toInt();
-                      row.Zeit = query.value(3).toInt();
-                      row.Datum = query.value(4).toString();
-                      row.Min = row.Zeit / 60;
-                      row.Sec = row.Zeit % 60;
-                      found.insert(query.value(0).toInt(), row);
-                  });
-    if (!read.ok())
-        return read.error();
-    return found;
+    return rankedRows(RankingQuery, {RecordText::fieldText(Datei)}, 1);
+}
+
+RecordResult<int> TTrainingRecord::CountRanked(const QString& Datei)
+{
+    const auto ran = run(QStringLiteral("SELECT COUNT(*) FROM Namen N INNER JOIN Dat D "
+                                        "ON (N.NameNr = D.NameNr) "
+                                        "WHERE (N.Datei = ?) AND (D.Score > 0)"),
+                         {RecordText::fieldText(Datei)});
+    if (!ran.ok())
+        return ran.error();
+    QSqlQuery& query = **ran;
+    const int count = query.next() ? query.value(0).toInt() : 0;
+    query.finish();
+    return count;
+}
+
+RecordResult<QList<RankedRow>> TTrainingRecord::RankedPage(const QString& Datei, int first,
+                                                           int count)
+{
+    static const QString paged = RankingQuery + QStringLiteral(" LIMIT ? OFFSET ?");
+    return rankedRows(paged, {RecordText::fieldText(Datei), count, first}, first + 1);
 }

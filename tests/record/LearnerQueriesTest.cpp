@@ -90,7 +90,7 @@ TEST_F(LearnerQueriesTest, RanksScoredLessonsOfOneFile)
         names << row.Name;
         EXPECT_EQ(row.Rang, names.size());
         EXPECT_EQ(row.Min * 60 + row.Sec, row.Zeit);
-        EXPECT_EQ(row.Datum, QStringLiteral("2026-12-12 14:03:07"));
+        EXPECT_EQ(row.Datum, (LocalDatum{QDate(2026, 12, 12), QTime(14, 3, 7)}));
     }
     EXPECT_EQ(names,
               (QStringList{QStringLiteral("Best"), QStringLiteral("Fast"), QStringLiteral("Slow"),
@@ -99,6 +99,30 @@ TEST_F(LearnerQueriesTest, RanksScoredLessonsOfOneFile)
     EXPECT_EQ(std::tuple(ranked->first().Score, ranked->first().Min, ranked->first().Sec),
               std::tuple(95, 62, 5));
     EXPECT_TRUE(record->RankedResults(QStringLiteral("Qui"))->isEmpty());
+
+    // A page of the ranking is the same query's rows from a place on, ranked as in the whole.
+    EXPECT_EQ(*record->CountRanked(file), 5);
+    EXPECT_EQ(*record->CountRanked(QStringLiteral("Qui")), 0);
+    const struct {
+        int first, count;
+        QStringList names;
+    } pages[] = {
+        {0, 2, {QStringLiteral("Best"), QStringLiteral("Fast")}},
+        {1, 3, {QStringLiteral("Fast"), QStringLiteral("Slow"), QStringLiteral("TwinA")}},
+        {4, 100, {QStringLiteral("TwinB")}},
+        {5, 100, {}},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.first);
+        const auto read = record->RankedPage(file, page.first, page.count);
+        ASSERT_TRUE(read.ok());
+        QStringList pageNames;
+        for (const RankedRow& row : *read) {
+            EXPECT_EQ(row.Rang, page.first + pageNames.size() + 1);
+            pageNames << row.Name;
+        }
+        EXPECT_EQ(pageNames, page.names);
+    }
 }
 
 } // namespace

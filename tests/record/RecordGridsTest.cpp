@@ -165,7 +165,7 @@ TEST_F(RecordGridsTest, TheRankingGridShowsRankTimeAndDateInTheInterfaceLanguage
     ASSERT_TRUE(ranking.open(*record, QStringLiteral("Quiz.tv")).ok());
     EXPECT_EQ(ranking.rowCount(), 0);
     ranking.close();
-    EXPECT_FALSE(ranking.isOpen());
+    EXPECT_FALSE(ranking.hasRanking());
 }
 
 TEST_F(RecordGridsTest, LearnerEntriesSortByTheClickedColumnAndLessonsFollowTheEntry)
@@ -203,7 +203,7 @@ TEST_F(RecordGridsTest, LearnerEntriesSortByTheClickedColumnAndLessonsFollowTheE
         return lessons.data(lessons.index(0, column), role);
     };
     EXPECT_EQ(cell(LessonsModel::DatumColumn).toString(),
-              QStringLiteral("Sat 12. Dec 2026, 14:03     "));
+              QStringLiteral("Sat, 12. Dec. 2026  14:03"));
     EXPECT_EQ(cell(LessonsModel::ScoreColumn).toInt(), 50);
     EXPECT_EQ(cell(LessonsModel::ZeitColumn).toInt(), 42);
     EXPECT_EQ(cell(LessonsModel::AColumn).toInt(), 100);
@@ -250,8 +250,8 @@ TEST_F(RecordGridsTest, TheExportWritesTheHeaderAndOneQuotedWhereNeededLinePerRa
     const QLocale german(QLocale::German, QLocale::Germany);
     const QByteArray written =
         LineFile::join(RankingExport::Lines(*record->RankedResults(file), titles, german));
-    const QByteArray date = RankingExport::DatumText(clock, german).toLatin1();
-    EXPECT_EQ(date, QByteArray("12.12.26 14:03:07"));
+    // The date as the grids show it, quoted for its comma.
+    const QByteArray date = "\"Sa, 12. Dez. 2026  14:03\"";
     EXPECT_EQ(written, "Rank,Name,% correct,Min,Sec,Date\r\n"
                        "1,Maria,100,2,5," +
                            date +

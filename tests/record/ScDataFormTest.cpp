@@ -540,11 +540,11 @@ TEST_F(ScDataFormTest, TextsFollowTheInterfaceLanguage)
         {&InterfaceLanguage::ApplyGermanTexts, "\u00DCbungsdaten: Trainigs - Record",
          "Name der \u00DCbungsteilnehmer|Questionnaire: Datei Name|NameNo",
          "NameNo|Datum|Score %|Zeit Sec|Anzahl gel\u00F6st|Anzahl Fehler|fertig",
-         "Erster Datensatz", "Sa 12. Dez 2026, 14:03     ", "Datensatz l\u00F6schen?"},
+         "Erster Datensatz", "Sa, 12. Dez. 2026  14:03", "Datensatz l\u00F6schen?"},
         {&InterfaceLanguage::ApplyEnglishTexts, "Memory: trainig record",
          "Name of trainees|Questionnaire file name|NameNo",
          "NameNo|Date|Score %|Time sec|No solved|No of mistakes|finished", "First record",
-         "Sat 12. Dec 2026, 14:03     ", "Delete record?"},
+         "Sat, 12. Dec. 2026  14:03", "Delete record?"},
     };
     for (const auto& l : languages) {
         SCOPED_TRACE(l.caption);

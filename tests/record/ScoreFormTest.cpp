@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -169,8 +170,8 @@ TEST_F(ScoreFormTest, ExportWritesTheRankingToTheChosenFileAndReportsFailures)
         bool fails = false;
     };
     const QByteArray header = "Rank,Name,% correct,Min,Sec,Date\r\n";
-    const QByteArray quizDate =
-        RankingExport::DatumText(clock, QLocale::system()).toLocal8Bit() + "\r\n";
+    // The date as the grid shows it, quoted for its comma.
+    const QByteArray quizDate = "\"Sat, 12. Dec. 2026  14:03\"\r\n";
     const Case cases[] = {
         {"the ranking", QStringLiteral("Quiz.tve"), target,
          header + "1,Best,95,2,5," + quizDate + "2,Fast,90,1,20," + quizDate + "3,Slow,90,1,40," +
@@ -232,6 +233,40 @@ TEST_F(ScoreFormTest, AnExportWhoseRowsCannotBeReadWritesNothingAndSaysWhy)
     EXPECT_TRUE(prompter.messageTexts().first().startsWith(QStringLiteral(
         "The results table was not saved: the training record could not be read.\r\n")))
         << prompter.messageTexts().first().toStdString();
+}
+
+TEST_F(ScoreFormTest, EveryColumnFitsTheWidestTextItCanShow)
+{
+    record->runInTransaction([&]() -> RecordStatus {
+        const int NameNr = learner(QStringLiteral("Anna"), QStringLiteral("Quiz.tve"));
+        for (int i = 0; i < 10'000; ++i) {
+            const int DatNr = *record->StartLesson(NameNr);
+            record->SaveLessonProgress(DatNr, {100, 50, 30});
+            record->FinishLesson(DatNr, true);
+        }
+        return {};
+    });
+    const auto form = makeForm();
+    form->setQuestionnaireFile(QStringLiteral("Quiz.tve"));
+    show(*form);
+    QTableView* view = grid(*form);
+    ASSERT_EQ(view->model()->rowCount(), 10'000);
+    view->scrollToBottom();
+    QCoreApplication::processEvents();
+
+    const QAbstractItemModel* model = view->model();
+    const int last = model->rowCount() - 1;
+    for (const int column : {int(RankingModel::RangColumn), int(RankingModel::ScoreColumn),
+                             int(RankingModel::DatumColumn)}) {
+        SCOPED_TRACE(column);
+        const QModelIndex cell = model->index(last, column);
+        const QVariant font = cell.data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
+        // The text and a few pixels of margin, or the grid cuts it to "10...".
+        EXPECT_GE(view->columnWidth(column), metrics.horizontalAdvance(cell.data().toString()) + 4)
+            << cell.data().toString().toStdString() << " is cut";
+    }
+    EXPECT_EQ(model->index(last, RankingModel::RangColumn).data().toInt(), 10'000);
 }
 
 TEST_F(ScoreFormTest, PrintingShowsTheFileNameInPlaceOfTheToolsAndRestoresTheWindow)

@@ -291,7 +291,7 @@ void TScoreForm::ExportButtonClick()
     if (path.isEmpty())
         return;
     LineFile::Lines lines;
-    if (m_ranking.isOpen()) {
+    if (m_ranking.hasRanking()) {
         m_grid->setCurrentIndex(m_ranking.index(0, 0));
         // Read anew as a whole: a file that leaves out rows that could not be read would pass
         // for the complete ranking.
@@ -301,7 +301,7 @@ void TScoreForm::ExportButtonClick()
                                  text("TScoreForm.ExportNotRead.message") + rows.error().text);
             return;
         }
-        lines = RankingExport::Lines(*rows, m_ranking.titles(), QLocale::system());
+        lines = RankingExport::Lines(*rows, m_ranking.titles(), m_language.locale());
     }
     const FileResult written = LineFile::write(path, lines);
     if (!written.ok())
