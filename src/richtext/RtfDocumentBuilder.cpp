@@ -1,6 +1,7 @@
 #include "richtext/RtfDocumentBuilder.h"
 
 #include "richtext/HiddenText.h"
+#include "richtext/RtfPicture.h"
 #include "richtext/RtfTableRows.h"
 
 #include <QTextDocument>
@@ -40,11 +41,11 @@ void RtfDocumentBuilder::append(QStringView text, const QTextCharFormat& format,
     m_blockHasContent = true;
 }
 
-void RtfDocumentBuilder::insertImage(const QTextImageFormat& format, int tableDepth)
+void RtfDocumentBuilder::insertPicture(const RtfPicture& picture, int tableDepth)
 {
     beginContent(tableDepth);
     flushText();
-    m_cursor.insertImage(format);
+    m_cursor.insertImage(picture.addTo(*m_cursor.document()));
     m_blockHasContent = true;
 }
 

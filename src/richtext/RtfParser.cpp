@@ -24,8 +24,14 @@ bool decodesText(RtfDestination destination)
 
 RtfParser::RtfParser(QByteArrayView rtf, const QTextCursor& cursor)
     : m_tokens(rtf)
-    , m_builder(cursor)
-    , m_document(cursor.document())
+    , m_documentBuilder(std::in_place, cursor)
+    , m_builder(&*m_documentBuilder)
+{
+    m_groups.reserve(64);
+    m_groups.emplace_back(); // outside every group
+}
+
+RtfParser::RtfParser(QByteArrayView rtf, RtfContent& content) : m_tokens(rtf), m_builder(&content)
 {
     m_groups.reserve(64);
     m_groups.emplace_back(); // outside every group
@@ -68,7 +74,7 @@ void RtfParser::run()
             endNote();
         flushBytes();
         const auto list = listMembership(state().para);
-        m_builder.finish(rtfBlockFormat(state().para, m_tables), list ? &*list : nullptr);
+        m_builder->finish(rtfBlockFormat(state().para, m_tables), list ? &*list : nullptr);
     }
 }
 
@@ -102,7 +108,7 @@ void RtfParser::closeGroup()
     if (m_groups.size() == 2) {
         // The document's group ends; anything after it is not part of the document.
         const auto list = listMembership(state().para);
-        m_builder.finish(rtfBlockFormat(state().para, m_tables), list ? &*list : nullptr);
+        m_builder->finish(rtfBlockFormat(state().para, m_tables), list ? &*list : nullptr);
         m_groups.pop_back();
         m_done = true;
         return;
@@ -118,11 +124,11 @@ void RtfParser::endDestination(const RtfGroupState& ended)
     switch (ended.destination) {
     case RtfDestination::FontTable:
     case RtfDestination::ColorTable:
-        m_formatCacheUsed = 0;
+        m_formatCache.clear();
         break;
     case RtfDestination::Picture:
         if (state().destination == RtfDestination::Text)
-            m_builder.insertImage(m_picture.addTo(*m_document), state().para.tableDepth);
+            m_builder->insertPicture(m_picture, state().para.tableDepth);
         break;
     case RtfDestination::ListTable:
         m_lists.endList();
@@ -270,9 +276,9 @@ void RtfParser::deliver(QStringView text)
     switch (current.destination) {
     case RtfDestination::Text:
         if (current.chars.hidden)
-            m_builder.appendHiddenText(text, charFormat(), current.para.tableDepth);
+            m_builder->appendHiddenText(text, charFormat(), current.para.tableDepth);
         else
-            m_builder.appendText(text, charFormat(), current.para.tableDepth);
+            m_builder->appendText(text, charFormat(), current.para.tableDepth);
         break;
     case RtfDestination::FieldInstruction:
         m_fieldInstruction.append(text);
@@ -319,8 +325,8 @@ void RtfParser::endParagraph()
     flushBytes();
     const RtfParaState& para = state().para;
     const auto list = listMembership(para);
-    m_builder.endParagraph(rtfBlockFormat(para, m_tables), list ? &*list : nullptr,
-                           para.tableDepth);
+    m_builder->endParagraph(rtfBlockFormat(para, m_tables), list ? &*list : nullptr,
+                            para.tableDepth);
 }
 
 void RtfParser::finishFont()
@@ -345,24 +351,19 @@ void RtfParser::finishColor()
 const QTextCharFormat& RtfParser::charFormat()
 {
     const RtfCharState& chars = state().chars;
-    for (std::size_t i = 0; i < m_formatCacheUsed; ++i) {
-        if (m_formatCache[i].state == chars)
-            return m_formatCache[i].format;
-    }
-    CachedFormat& slot = m_formatCache[m_formatCacheNext];
-    m_formatCacheNext = (m_formatCacheNext + 1) % m_formatCache.size();
-    m_formatCacheUsed = std::min(m_formatCacheUsed + 1, m_formatCache.size());
-    slot.state = chars;
-    slot.format = rtfCharFormat(chars, m_tables);
-    return slot.format;
+    if (const auto found = m_formatCache.find(chars); found != m_formatCache.end())
+        return found->second;
+    // Input that changes its formats all the time does not make the cache grow without end.
+    if (m_formatCache.size() >= MaxCachedFormats)
+        m_formatCache.clear();
+    return m_formatCache.emplace(chars, rtfCharFormat(chars, m_tables)).first->second;
 }
 
-std::optional<RtfDocumentBuilder::ListMembership>
-RtfParser::listMembership(const RtfParaState& para) const
+std::optional<RtfContent::ListMembership> RtfParser::listMembership(const RtfParaState& para) const
 {
     if (para.listOverride != 0) {
         if (const auto format = m_lists.format(para.listOverride, para.listLevel))
-            return RtfDocumentBuilder::ListMembership{
+            return RtfContent::ListMembership{
                 QStringLiteral("ls%1.%2").arg(para.listOverride).arg(para.listLevel), *format,
                 false};
     }
@@ -374,5 +375,5 @@ RtfParser::listMembership(const RtfParaState& para) const
                                                .arg(numbering.style)
                                                .arg(numbering.start)
                                                .arg(numbering.before, numbering.after);
-    return RtfDocumentBuilder::ListMembership{key, RtfListTable::numberingFormat(numbering), true};
+    return RtfContent::ListMembership{key, RtfListTable::numberingFormat(numbering), true};
 }

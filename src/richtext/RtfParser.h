@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 // The RTF reader's group-state machine: reads tokens, keeps a stack of group states, sends text
@@ -24,8 +25,12 @@ class RtfParser {
 public:
     // Groups nested deeper than this are skipped whole, content and all.
     static constexpr int MaxDepth = 1000;
+    static constexpr std::size_t MaxCachedFormats = 4096;
 
+    // Reads into a QTextDocument at the cursor.
     RtfParser(QByteArrayView rtf, const QTextCursor& cursor);
+    // Sends the content to `content`, which outlives the parser.
+    RtfParser(QByteArrayView rtf, RtfContent& content);
 
     void run();
 
@@ -40,7 +45,7 @@ private:
     // {\*\nesttableprops ...}.
     RtfRowDefinition& rowDefinition()
     {
-        return m_builder.rowDefinition(state().destination == RtfDestination::NestedRow);
+        return m_builder->rowDefinition(state().destination == RtfDestination::NestedRow);
     }
 
     void openGroup();
@@ -75,12 +80,11 @@ private:
     void finishFont();
     void finishColor();
     const QTextCharFormat& charFormat();
-    std::optional<RtfDocumentBuilder::ListMembership>
-    listMembership(const RtfParaState& para) const;
+    std::optional<RtfContent::ListMembership> listMembership(const RtfParaState& para) const;
 
     RtfTokenizer m_tokens;
-    RtfDocumentBuilder m_builder;
-    QTextDocument* m_document;
+    std::optional<RtfDocumentBuilder> m_documentBuilder; // when reading into a document
+    RtfContent* m_builder;
     std::vector<RtfGroupState> m_groups;
     int m_excessDepth = 0;
     bool m_ignorableNext = false;
@@ -111,10 +115,10 @@ private:
     bool m_numberingContinues = false;
 
     // While a note's text is read, it goes into a document of its own through a builder of its
-    // own; the document's builder and document wait in m_mainBuilder and m_mainDocument.
+    // own; the document's content waits in m_mainBuilder.
     std::unique_ptr<QTextDocument> m_noteDocument;
-    std::optional<RtfDocumentBuilder> m_mainBuilder;
-    QTextDocument* m_mainDocument = nullptr;
+    std::optional<RtfDocumentBuilder> m_noteBuilder;
+    RtfContent* m_mainBuilder = nullptr;
     std::size_t m_noteDepth = 0; // groups open when the note began; 0 outside notes
     bool m_noteIsEndnote = false;
     bool m_noteHasMark = false;   // a \chftn mark stands right before the note
@@ -125,11 +129,6 @@ private:
     int m_footnotes = 0; // numbered notes read so far
     int m_endnotes = 0;
 
-    struct CachedFormat {
-        RtfCharState state;
-        QTextCharFormat format;
-    };
-    std::array<CachedFormat, 8> m_formatCache;
-    std::size_t m_formatCacheUsed = 0;
-    std::size_t m_formatCacheNext = 0;
+    // The formats made so far, by their state: a document has few, used again and again.
+    std::unordered_map<RtfCharState, QTextCharFormat, RtfCharStateHash> m_formatCache;
 };

@@ -53,7 +53,7 @@ void RtfParser::insertNoteNumber()
     const int count = endnote ? m_endnotes : m_footnotes;
     const QString text = Footnotes::numberText(numbering.style, numbering.start + count);
     const QTextCharFormat format = charFormat();
-    m_builder.insertRun(text, Footnotes::numberFormat(format), state().para.tableDepth);
+    m_builder->insertRun(text, Footnotes::numberFormat(format), state().para.tableDepth);
     if (!inNote()) {
         m_markPending = true;
         m_markFormat = format;
@@ -67,10 +67,9 @@ void RtfParser::beginNote()
     m_noteHasMark = m_markPending;
     m_markPending = false;
     m_noteDocument = std::make_unique<QTextDocument>();
-    m_mainDocument = m_document;
-    m_document = m_noteDocument.get();
-    m_mainBuilder.emplace(QTextCursor(m_noteDocument.get()));
-    std::swap(m_builder, *m_mainBuilder);
+    m_noteBuilder.emplace(QTextCursor(m_noteDocument.get()));
+    m_mainBuilder = m_builder;
+    m_builder = &*m_noteBuilder;
     // A note's text is a story of its own: it starts outside the paragraph, table, list and link
     // that hold its mark.
     state().para = RtfParaState();
@@ -81,10 +80,9 @@ void RtfParser::endNote()
 {
     flushBytes();
     const auto list = listMembership(state().para);
-    m_builder.finish(rtfBlockFormat(state().para, m_tables), list ? &*list : nullptr);
-    std::swap(m_builder, *m_mainBuilder);
-    m_mainBuilder.reset();
-    m_document = m_mainDocument;
+    m_builder->finish(rtfBlockFormat(state().para, m_tables), list ? &*list : nullptr);
+    m_builder = m_mainBuilder;
+    m_noteBuilder.reset();
     // The note's group may still be open; the mark stands in the group around it.
     const RtfGroupState& around = m_groups[m_noteDepth - 2];
     m_noteDepth = 0;
@@ -98,12 +96,12 @@ void RtfParser::endNote()
         int& count = note.endnote ? m_endnotes : m_footnotes;
         const QString mark =
             Footnotes::numberText(note.numbering.style, note.numbering.start + count);
-        if (m_builder.replaceLastRun(mark, Footnotes::referenceFormat(m_markFormat, note))) {
+        if (m_builder->replaceLastRun(mark, Footnotes::referenceFormat(m_markFormat, note))) {
             ++count;
             return;
         }
     }
-    m_builder.insertRun(QString(QChar::ObjectReplacementCharacter),
-                        Footnotes::referenceFormat(rtfCharFormat(around.chars, m_tables), note),
-                        around.para.tableDepth);
+    m_builder->insertRun(QString(QChar::ObjectReplacementCharacter),
+                         Footnotes::referenceFormat(rtfCharFormat(around.chars, m_tables), note),
+                         around.para.tableDepth);
 }

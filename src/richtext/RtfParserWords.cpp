@@ -244,9 +244,9 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
         break;
     case RtfOp::Page:
         if (inText) {
-            if (m_builder.paragraphHasContent())
+            if (m_builder->paragraphHasContent())
                 endParagraph();
-            m_builder.breakPage();
+            m_builder->breakPage();
         }
         break;
     case RtfOp::Cell:
@@ -254,16 +254,16 @@ void RtfParser::documentWord(const RtfControlWord& word, const RtfToken& token)
         if (inText) {
             const auto list = listMembership(para);
             const int depth = word.op == RtfOp::Cell ? 1 : std::max(para.tableDepth, 2);
-            m_builder.endCell(depth, rtfBlockFormat(para, m_tables), list ? &*list : nullptr);
+            m_builder->endCell(depth, rtfBlockFormat(para, m_tables), list ? &*list : nullptr);
         }
         break;
     case RtfOp::Row:
         if (inText)
-            m_builder.endRow(1);
+            m_builder->endRow(1);
         break;
     case RtfOp::NestedRow:
         if (inText || current.destination == RtfDestination::NestedRow)
-            m_builder.endRow(std::max(para.tableDepth, 2));
+            m_builder->endRow(std::max(para.tableDepth, 2));
         break;
     case RtfOp::AnsiCodePage:
         if (token.parameter > 0) {

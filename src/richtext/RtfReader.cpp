@@ -2,6 +2,7 @@
 
 #include "richtext/Indents.h"
 #include "richtext/NotesSection.h"
+#include "richtext/RtfHtmlWriter.h"
 #include "richtext/RtfParser.h"
 
 #include <QFont>
@@ -45,14 +46,31 @@ FileResult read(QByteArrayView rtf, QTextDocument& document)
     option.setTabStopDistance(parser.defaultTab() / Indents::TwipsPerPixel);
     document.setDefaultTextOption(option);
     // The document's own default font: a save names it first, as the file did.
-    if (const QString name = parser.defaultFontName(); !name.isEmpty()) {
-        QFont font = document.defaultFont();
-        font.setFamilies({name});
-        document.setDefaultFont(font);
-    }
+    setDefaultFont(document, parser.defaultFontName());
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
     return FileResult::success();
+}
+
+void setDefaultFont(QTextDocument& document, const QString& fontName)
+{
+    if (fontName.isEmpty())
+        return;
+    QFont font = document.defaultFont();
+    font.setFamilies({fontName});
+    document.setDefaultFont(font);
+}
+
+std::optional<QByteArray> toHtml(QByteArrayView rtf)
+{
+    if (!looksLikeRtf(rtf))
+        return std::nullopt;
+    RtfHtmlWriter writer(rtf.size());
+    RtfParser parser(rtf, writer);
+    parser.run();
+    if (!writer.complete())
+        return std::nullopt;
+    return writer.html(parser.defaultFontName());
 }
 
 FileResult insert(QByteArrayView rtf, QTextCursor& cursor)

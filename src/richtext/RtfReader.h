@@ -2,7 +2,11 @@
 
 #include "platform/FileResult.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
+
+#include <optional>
 
 class QTextCursor;
 class QTextDocument;
@@ -21,6 +25,14 @@ bool looksLikeRtf(QByteArrayView bytes);
 // Replaces the document's contents with the RTF document and takes its default tab width; the
 // document is then unmodified and has nothing to undo.
 FileResult read(QByteArrayView rtf, QTextDocument& document);
+
+// Gives the document the default font of an RTF document (\deff) when it has one.
+void setDefaultFont(QTextDocument& document, const QString& fontName);
+
+// The HTML page of the RTF document in UTF-8, the same as QTextDocument::toHtml() gives for the
+// document that read() reads, written without that document; none when the RTF holds what only
+// the document writes (lists, pictures, notes), or is not RTF at all.
+std::optional<QByteArray> toHtml(QByteArrayView rtf);
 
 // Inserts the RTF document at the cursor, as a paste does; the cursor ends after it.
 FileResult insert(QByteArrayView rtf, QTextCursor& cursor);

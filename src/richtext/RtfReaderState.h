@@ -5,6 +5,7 @@
 // structures are plain values, cheap to copy; text-valued parts are implicitly shared Qt types.
 
 #include <QColor>
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 #include <QTextListFormat>
@@ -48,6 +49,20 @@ struct RtfCharState {
     bool disabled = false;
 
     bool operator==(const RtfCharState&) const = default;
+};
+
+struct RtfCharStateHash {
+    std::size_t operator()(const RtfCharState& state) const
+    {
+        const std::size_t flags =
+            std::size_t(state.underline) | std::size_t(state.vertical) << 8 |
+            std::size_t(state.capitals) << 10 | std::size_t(state.bold) << 12 |
+            std::size_t(state.italic) << 13 | std::size_t(state.strike) << 14 |
+            std::size_t(state.protect) << 15 | std::size_t(state.hidden) << 16 |
+            std::size_t(state.disabled) << 17;
+        return qHashMulti(0, state.font, state.halfPoints, state.foreground, state.background,
+                          state.link, flags);
+    }
 };
 
 // Old-style paragraph numbering (\pn), as word processors of the Windows 95 era write it.

@@ -6,9 +6,13 @@
 // The extension decides how the file is read ("txt" plain text, anything else rich text, each
 // falling back to the other). A file that cannot be read ends the program with status 1 and the
 // error on standard error. "none" reads the file and writes nothing (for timing the reader).
+// HTML of a rich text file is written straight from the reader where it can be, without building
+// the document, and is the same as the document's.
 
+#include "platform/AtomicFile.h"
 #include "richtext/HiddenText.h"
 #include "richtext/RichTextFile.h"
+#include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 
 #include <QGuiApplication>
@@ -55,10 +59,21 @@ int main(int argc, char* argv[])
     if (arguments.size() != 1 || !Targets.contains(to) || arguments.first().startsWith(u'-'))
         return usage();
 
+    const QString& path = arguments.first();
+    if (to == QLatin1String("html") && !RichTextFile::isPlainTextName(path)) {
+        QByteArray bytes;
+        if (readWholeFile(path, bytes).ok()) {
+            if (const std::optional<QByteArray> html = RtfReader::toHtml(bytes)) {
+                writeOut(*html);
+                return 0;
+            }
+        }
+    }
+
     QTextDocument document;
-    const RichTextFile::LoadResult loaded = RichTextFile::load(arguments.first(), document);
+    const RichTextFile::LoadResult loaded = RichTextFile::load(path, document);
     if (!loaded.result.ok()) {
-        std::fprintf(stderr, "rtfconvert: %s: %s\n", qPrintable(arguments.first()),
+        std::fprintf(stderr, "rtfconvert: %s: %s\n", qPrintable(path),
                      qPrintable(loaded.result.error()));
         return 1;
     }
