@@ -79,9 +79,8 @@ std::optional<Misspelling> SpellCheckRun::next()
         m_position = found.position + found.length;
 
         if (const auto always = m_changeAll.constFind(word); always != m_changeAll.constEnd()) {
-            replace(found.position, found.length, *always);
-            m_position = found.position + int(always->size());
-            remember(found.position, int(always->size()));
+            m_position = correct(found.position, found.length, *always);
+            remember(found.position, m_position - found.position);
             continue;
         }
         const bool repeated =
@@ -101,11 +100,18 @@ std::optional<Misspelling> SpellCheckRun::next()
         SpellAnswer answer = answerFor(word, found.position);
         if (failure() != SpellFailure::None)
             return std::nullopt;
+        if (answer.result != srNoErrors && periodAfter(found.position, found.length)) {
+            // An abbreviation is known with its period ("usw.", "Dr."), which no word includes.
+            const SpellAnswer withPeriod = answerFor(word + QLatin1Char('.'), found.position);
+            if (failure() != SpellFailure::None)
+                return std::nullopt;
+            if (withPeriod.result == srNoErrors)
+                continue;
+        }
         if (answer.result == srNoErrors)
             continue;
         if (answer.result == srReturningChangeAlways && !answer.suggestions.isEmpty()) {
-            replace(found.position, found.length, answer.suggestions.first());
-            m_position = found.position + int(answer.suggestions.first().size());
+            m_position = correct(found.position, found.length, answer.suggestions.first());
             continue;
         }
         m_current =
@@ -159,6 +165,22 @@ void SpellCheckRun::replace(int position, int length, const QString& text)
         m_preparedUpTo = std::max(position, m_preparedUpTo + int(text.size()) - length);
 }
 
+bool SpellCheckRun::periodAfter(int position, int length) const
+{
+    const int after = position + length;
+    return after < m_text.size() && m_text.at(after) == QLatin1Char('.');
+}
+
+int SpellCheckRun::correct(int position, int length, const QString& replacement)
+{
+    // A replacement with a period of its own ("Dr.") takes the place of the period after the
+    // word, so that the text keeps one.
+    if (replacement.endsWith(QLatin1Char('.')) && periodAfter(position, length))
+        ++length;
+    replace(position, length, replacement);
+    return position + int(replacement.size());
+}
+
 void SpellCheckRun::remember(int position, int length)
 {
     m_previous = {position, length};
@@ -168,9 +190,8 @@ void SpellCheckRun::change(const QString& replacement)
 {
     if (!m_current)
         return;
-    replace(m_current->position, m_current->length, replacement);
-    m_position = m_current->position + int(replacement.size());
-    remember(m_current->position, int(replacement.size()));
+    m_position = correct(m_current->position, m_current->length, replacement);
+    remember(m_current->position, m_position - m_current->position);
     m_current.reset();
 }
 

@@ -75,6 +75,9 @@ public:
 private:
     bool passes(const QString& word) const;
     void replace(int position, int length, const QString& text);
+    bool periodAfter(int position, int length) const;
+    // Writes `replacement` over the word at `position`; returns where the replacement ends.
+    int correct(int position, int length, const QString& replacement);
     void remember(int position, int length);
     const WordScanner& scanner();
     // The engine's answer, asked once per word and check.

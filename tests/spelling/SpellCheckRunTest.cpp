@@ -34,6 +34,7 @@ struct RunCase {
     std::vector<Step> steps;
     QStringList asked; // the words asked about, in order
     const char* result;
+    const char* dictionary = "en_US";
 };
 
 void PrintTo(const RunCase& c, std::ostream* out)
@@ -63,7 +64,8 @@ TEST_P(WordLoop, AsksAndCorrectsAsAnswered)
 {
     const RunCase& c = GetParam();
     const auto speller = createSpeller(
-        InstalledDictionaries::language(QStringLiteral("en_US"), sptMSOffice), userFolder.path());
+        InstalledDictionaries::language(QString::fromLatin1(c.dictionary), sptMSOffice),
+        userFolder.path());
     SpellCheckRun run(QString::fromUtf8(c.text), c.selectionStart, c.selectionEnd, *speller,
                       c.settings);
     QStringList asked;
@@ -286,7 +288,43 @@ INSTANTIATE_TEST_SUITE_P(
                 with(defaults),
                 {},
                 words({"zorp"}),
-                "don't 'zorp'"}));
+                "don't 'zorp'"},
+        RunCase{"AbbreviationsKnownWithTheirPeriod",
+                "Wir kamen usw. und bzw. zu Dr. Meier.",
+                0,
+                0,
+                with(defaults),
+                {},
+                {},
+                "Wir kamen usw. und bzw. zu Dr. Meier.",
+                "de_DE"},
+        RunCase{"AbbreviationWithoutItsPeriodAsked",
+                "Wir kamen usw und Dr Meier.",
+                0,
+                0,
+                with(defaults),
+                {{Answer::Change, "usw."}},
+                words({"usw", "Dr"}),
+                "Wir kamen usw. und Dr Meier.",
+                "de_DE"},
+        RunCase{"ChangeToAnAbbreviationKeepsOnePeriod",
+                "Das sagte Drr. Meier, und Drr. Kurz.",
+                0,
+                0,
+                with(defaults),
+                {{Answer::ChangeAll, "Dr."}},
+                words({"Drr"}),
+                "Das sagte Dr. Meier, und Dr. Kurz.",
+                "de_DE"},
+        RunCase{"ChangeBeforeASentenceEndKeepsThePeriod",
+                "Das war im Hauz. Dann",
+                0,
+                0,
+                with(defaults),
+                {{Answer::Change, "Haus"}},
+                words({"Hauz"}),
+                "Das war im Haus. Dann",
+                "de_DE"}));
 
 struct LanguageCase {
     const char* flag;
