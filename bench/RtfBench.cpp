@@ -1,6 +1,7 @@
 // The RTF layer on the benchmark document (about 5 MB): reading it into a QTextDocument, writing
 // it, and Qt's own QTextDocument::setHtml building the same document from HTML as the baseline;
-// and reading tables with and without merged cells.
+// its HTML written straight from the reader beside the HTML of the document read (the same
+// bytes), with medians and 99th percentiles; and reading tables with and without merged cells.
 //
 //   rtf_bench                      runs the benchmarks
 //   rtf_bench --write-document F   writes the document to F (for bench/rtf-readers)
@@ -15,7 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -51,6 +56,50 @@ void SetHtmlBaseline(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * document().size());
 }
 BENCHMARK(SetHtmlBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double percentile99(const std::vector<double>& values)
+{
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const auto rank = std::size_t(std::ceil(0.99 * double(sorted.size())));
+    return sorted[std::max<std::size_t>(rank, 1) - 1];
+}
+
+// The HTML of the document read into a QTextDocument: what the converter wrote before it wrote
+// HTML straight from the reader.
+void DocumentHtml(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QTextDocument read;
+        RtfReader::read(document(), read);
+        const QByteArray html = read.toHtml().toUtf8();
+        benchmark::DoNotOptimize(html.data());
+    }
+    state.SetBytesProcessed(state.iterations() * document().size());
+}
+BENCHMARK(DocumentHtml)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ComputeStatistics("p99", percentile99)
+    ->ReportAggregatesOnly(true);
+
+void DirectHtml(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::optional<QByteArray> html = RtfReader::toHtml(document());
+        benchmark::DoNotOptimize(html->data());
+    }
+    state.SetBytesProcessed(state.iterations() * document().size());
+}
+BENCHMARK(DirectHtml)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ComputeStatistics("p99", percentile99)
+    ->ReportAggregatesOnly(true);
 
 void WriteRtf(benchmark::State& state)
 {
