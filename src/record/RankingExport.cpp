@@ -36,15 +36,20 @@ QString ProposedFileName(const QString& boxText)
     return boxText.size() < ExtensionLength ? boxText : boxText.chopped(ExtensionLength);
 }
 
-LineFile::Lines Lines(const QList<RankedRow>& rows, const QStringList& titles,
-                      const QLocale& locale)
+std::optional<LineFile::Lines> Lines(const QList<RankedRow>& rows, const QStringList& titles,
+                                     const QLocale& locale,
+                                     const std::function<bool(qsizetype done)>& goOn)
 {
+    constexpr qsizetype RowsBetweenReports = 500;
     LineFile::Lines lines{line({titles.value(RankingModel::RangColumn), QStringLiteral("Name"),
                                 titles.value(RankingModel::ScoreColumn), QStringLiteral("Min"),
                                 QStringLiteral("Sec"), titles.value(RankingModel::DatumColumn)})};
     lines.reserve(rows.size() + 1);
     const DatumFormat datumFormat(locale);
     for (const RankedRow& ranked : rows) {
+        const qsizetype done = lines.size() - 1;
+        if (goOn && done % RowsBetweenReports == 0 && !goOn(done))
+            return std::nullopt;
         lines.append(line({QString::number(ranked.Rang), ranked.Name, QString::number(ranked.Score),
                            QString::number(ranked.Min), QString::number(ranked.Sec),
                            datumFormat.text(ranked.Datum.date, ranked.Datum.time)}));

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 // The results table saved as comma-separated text: a header line of column titles, then one line
 // per ranked lesson, Windows-1252.
 namespace RankingExport {
@@ -19,8 +22,11 @@ QString ProposedFileName(const QString& boxText);
 // The lines of the file for the ranked rows under the grid's column titles (Rank, Name,
 // % correct, Min, Sec and Date). A field that holds a comma, a double quote or a line break is
 // quoted, its quotes doubled, so that it stays one field for every program that reads the file.
-// Datum is written as the grids show it, in the language of `locale`.
-LineFile::Lines Lines(const QList<RankedRow>& rows, const QStringList& titles,
-                      const QLocale& locale);
+// Datum is written as the grids show it, in the language of `locale`. `goOn`, when given, hears
+// now and then how many rows are done; when it answers false the lines are given up and nothing
+// is returned.
+std::optional<LineFile::Lines> Lines(const QList<RankedRow>& rows, const QStringList& titles,
+                                     const QLocale& locale,
+                                     const std::function<bool(qsizetype done)>& goOn = {});
 
 } // namespace RankingExport

@@ -249,7 +249,7 @@ TEST_F(RecordGridsTest, TheExportWritesTheHeaderAndOneQuotedWhereNeededLinePerRa
 
     const QLocale german(QLocale::German, QLocale::Germany);
     const QByteArray written =
-        LineFile::join(RankingExport::Lines(*record->RankedResults(file), titles, german));
+        LineFile::join(*RankingExport::Lines(*record->RankedResults(file), titles, german));
     // The date as the grids show it, quoted for its comma.
     const QByteArray date = "\"Sa, 12. Dez. 2026  14:03\"";
     EXPECT_EQ(written, "Rank,Name,% correct,Min,Sec,Date\r\n"

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -103,14 +104,19 @@ TEST_F(ScoreFormTest, ShowingRanksTheBoxFileAndOffersEveryFileOfTheRecord)
                            QStringLiteral("Quiz.tve")}));
     EXPECT_EQ(form->questionnaireFile(), QStringLiteral("Quiz.tve"));
 
-    // Typing ranks each text as it stands: only the complete, exact name has results.
-    box(*form)->setEditText(QStringLiteral("Quiz.tv"));
+    // Typed text is ranked once it is chosen by Return: only a complete name has results.
+    QLineEdit* typing = box(*form)->lineEdit();
+    typing->selectAll();
+    QTest::keyClicks(typing, QStringLiteral("Xyz.tv"));
+    QTest::keyClick(typing, Qt::Key_Return);
     EXPECT_TRUE(names(*form).isEmpty());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Results table: Quiz.tv - Tavo"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Results table: Xyz.tv - Tavo"));
     box(*form)->setCurrentIndex(0);
     EXPECT_EQ(names(*form), QStringList{QStringLiteral("Ann")});
     // An empty box empties the grid and leaves the caption.
-    box(*form)->setEditText(QString());
+    typing->selectAll();
+    QTest::keyClick(typing, Qt::Key_Delete);
+    QTest::keyClick(typing, Qt::Key_Return);
     EXPECT_TRUE(names(*form).isEmpty());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Results table: Algebra.tve - Tavo"));
 
@@ -123,6 +129,50 @@ TEST_F(ScoreFormTest, ShowingRanksTheBoxFileAndOffersEveryFileOfTheRecord)
     show(*form);
     EXPECT_EQ(names(*form).value(0), QStringLiteral("Late"));
     EXPECT_TRUE(prompter.prompts().isEmpty());
+}
+
+TEST_F(ScoreFormTest, TheBoxCompletesInAnyCaseAndRanksOnceTheChoiceIsMade)
+{
+    fillRecord();
+    const auto form = makeForm();
+    form->setQuestionnaireFile(QStringLiteral("Algebra.tve"));
+    show(*form);
+    ASSERT_EQ(names(*form), QStringList{QStringLiteral("Ann")});
+    QLineEdit* typing = box(*form)->lineEdit();
+    typing->setFocus();
+    typing->selectAll();
+    QTest::keyClicks(typing, QStringLiteral("qu"));
+    // Nothing is ranked while the user types.
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Results table: Algebra.tve - Tavo"));
+    EXPECT_EQ(names(*form), QStringList{QStringLiteral("Ann")});
+    QTest::keyClick(typing, Qt::Key_Return);
+    EXPECT_EQ(form->questionnaireFile(), QStringLiteral("Quiz.tve"));
+    EXPECT_EQ(names(*form), (QStringList{QStringLiteral("Best"), QStringLiteral("Fast"),
+                                         QStringLiteral("Slow")}));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Results table: Quiz.tve - Tavo"));
+    EXPECT_TRUE(form->isVisible()) << "Return chose the file and left the window open";
+}
+
+TEST_F(ScoreFormTest, BecomingActiveShowsWhatOtherWindowsWroteMeanwhile)
+{
+    fillRecord();
+    const auto form = makeForm();
+    form->setQuestionnaireFile(QStringLiteral("Quiz.tve"));
+    show(*form);
+    ASSERT_EQ(names(*form).size(), 3);
+    scoredLesson(QStringLiteral("Late"), QStringLiteral("Quiz.tve"), 99, 500);
+    scoredLesson(QStringLiteral("Newcomer"), QStringLiteral("Zoology.tve"), 50, 10);
+    EXPECT_EQ(names(*form).size(), 3);
+
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(names(*form).value(0), QStringLiteral("Late"));
+    EXPECT_TRUE(boxItems(*form).contains(QStringLiteral("Zoology.tve")));
+    EXPECT_EQ(form->questionnaireFile(), QStringLiteral("Quiz.tve"));
 }
 
 TEST_F(ScoreFormTest, LookingAtAFolderWithoutARecordChangesNothing)
@@ -151,6 +201,13 @@ TEST_F(ScoreFormTest, ADamagedRecordIsReportedOnceAndShowsAnEmptyGrid)
     form->setQuestionnaireFile(QStringLiteral("Quiz.tve"));
     show(*form);
     EXPECT_TRUE(names(*form).isEmpty());
+    // Once the box is gone, the window still says why in the place of the grid.
+    const auto* problem = form->findChild<QLabel*>(QStringLiteral("ProblemLabel"));
+    ASSERT_NE(problem, nullptr);
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_FALSE(grid(*form)->isVisible());
+    EXPECT_TRUE(problem->text().startsWith(
+        QStringLiteral("The training record in the folder Score cannot be used:")));
     ASSERT_EQ(prompter.messageTexts().size(), 1);
     EXPECT_TRUE(prompter.messageTexts().first().startsWith(
         QStringLiteral("The training record in the folder Score cannot be used:")))

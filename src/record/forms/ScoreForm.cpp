@@ -7,16 +7,22 @@
 #include "platform/Prompter.h"
 #include "platform/forms/ContextHelp.h"
 #include "platform/forms/PrinterChooser.h"
+#include "platform/forms/WaitCursor.h"
 #include "record/RankingExport.h"
 #include "record/forms/GridColumns.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -78,7 +84,14 @@ TScoreForm::TScoreForm(QString programDir, InterfaceLanguage& language, Prompter
         GridColumns::widenToFit(m_grid, true);
         applyCaption();
     });
-    connect(m_questionnaireBox, &QComboBox::currentTextChanged, this, &TScoreForm::OpenRanking);
+    // Ranked once the user has chosen: from the list, by Return, or by leaving the box; never at
+    // each key, since a ranking may take a while over a large record.
+    m_questionnaireBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    connect(m_questionnaireBox, &QComboBox::currentIndexChanged, this, &TScoreForm::chooseFile);
+    connect(m_questionnaireBox->lineEdit(), &QLineEdit::editingFinished, this,
+            &TScoreForm::chooseFile);
+    // Return in the box chooses the file typed; it does not close the window by its OK button.
+    m_questionnaireBox->lineEdit()->installEventFilter(this);
 }
 
 TScoreForm::~TScoreForm() = default;
@@ -108,6 +121,13 @@ void TScoreForm::buildControls()
     m_toolBar->addWidget(stretch);
     connect(toolButton(m_toolBar, "CloseButton", "close"), &QToolButton::clicked, this,
             &QDialog::accept);
+
+    m_problemLabel = new QLabel(this);
+    m_problemLabel->setObjectName(QStringLiteral("ProblemLabel"));
+    m_problemLabel->setWordWrap(true);
+    m_problemLabel->setAlignment(Qt::AlignCenter);
+    m_problemLabel->setMargin(16);
+    m_problemLabel->hide();
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
@@ -149,8 +169,11 @@ QString TScoreForm::questionnaireFile() const
 void TScoreForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    m_readOnShow = true;
     m_record.CloseTrainingRecord();
     const RecordStatus opened = m_record.OpenTrainingRecordToRead(m_programDir);
+    m_problemLabel->hide();
+    m_grid->show();
     if (!questionnaireFile().isEmpty())
         OpenRanking();
     if (!opened.ok()) {
@@ -170,10 +193,35 @@ void TScoreForm::fillQuestionnaireList()
         return;
     }
     const QString text = questionnaireFile();
+    {
+        const QSignalBlocker blocker(m_questionnaireBox);
+        m_questionnaireBox->clear();
+        m_questionnaireBox->addItems(*files);
+    }
+    showFile(text);
+}
+
+int TScoreForm::showFile(const QString& typed)
+{
+    // The file as the record spells it: the exact name, else the first that differs in case only.
+    int listed = m_questionnaireBox->findText(typed, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (listed < 0)
+        listed = m_questionnaireBox->findText(typed, Qt::MatchFixedString);
     const QSignalBlocker blocker(m_questionnaireBox);
-    m_questionnaireBox->clear();
-    m_questionnaireBox->addItems(*files);
-    m_questionnaireBox->setEditText(text);
+    m_questionnaireBox->setCurrentIndex(listed);
+    m_questionnaireBox->setEditText(listed >= 0 ? m_questionnaireBox->itemText(listed) : typed);
+    return listed;
+}
+
+void TScoreForm::chooseFile()
+{
+    showFile(questionnaireFile());
+    const QString chosen = questionnaireFile();
+    if (m_ranking.hasRanking() && chosen == m_ranking.Datei())
+        return;
+    if (chosen.isEmpty() && !m_ranking.hasRanking())
+        return;
+    OpenRanking();
 }
 
 void TScoreForm::OpenRanking()
@@ -192,6 +240,50 @@ void TScoreForm::OpenRanking()
     applyCaption();
 }
 
+void TScoreForm::readAgain()
+{
+    const int row = m_grid->currentIndex().row();
+    const int scrolled = m_grid->verticalScrollBar()->value();
+    m_record.CloseTrainingRecord();
+    const RecordStatus opened = m_record.OpenTrainingRecordToRead(m_programDir);
+    if (!opened.ok()) {
+        m_ranking.close();
+        if (opened.error().kind != RecordError::Kind::Absent)
+            showProblem(opened.error());
+        return;
+    }
+    m_problemLabel->hide();
+    m_grid->show();
+    fillQuestionnaireList();
+    OpenRanking();
+    if (row >= 0 && row < m_ranking.rowCount())
+        m_grid->selectRow(row);
+    m_grid->verticalScrollBar()->setValue(scrolled);
+}
+
+bool TScoreForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_questionnaireBox->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            chooseFile();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TScoreForm::event(QEvent* event)
+{
+    // What test windows and other copies of the program wrote while another window was active
+    // shows when the user comes back; the showing itself has just read the record.
+    if (event->type() == QEvent::WindowActivate && isVisible()) {
+        if (!std::exchange(m_readOnShow, false))
+            readAgain();
+    }
+    return QDialog::event(event);
+}
+
 void TScoreForm::applyCaption()
 {
     if (m_captionFile)
@@ -201,12 +293,20 @@ void TScoreForm::applyCaption()
 
 void TScoreForm::reportRecordError(const RecordError& error)
 {
+    showProblem(error);
     // After the window is on the screen, so that the box stands in front of it.
     QTimer::singleShot(0, this, [this, error] {
-        m_prompter.showError(Prompter::ProgramCaption(), m_language.texts().text(QStringLiteral(
-                                                             "TScoreForm.RecordUnusable.message")) +
-                                                             error.text);
+        m_prompter.showError(Prompter::ProgramCaption(),
+                             text("TScoreForm.RecordUnusable.message") + error.text);
     });
+}
+
+void TScoreForm::showProblem(const RecordError& error)
+{
+    // In the place of the grid, so that the window still says why once the box is gone.
+    m_problemLabel->setText(text("TScoreForm.RecordUnusable.message") + error.text);
+    m_problemLabel->show();
+    m_grid->hide();
 }
 
 void TScoreForm::done(int result)
@@ -230,6 +330,7 @@ void TScoreForm::placeControls()
     const int h = height();
     m_toolBar->setGeometry(0, 0, width(), ToolBarHeight);
     m_grid->setGeometry(0, ToolBarHeight, width(), std::max(0, h - GridBottomMargin));
+    m_problemLabel->setGeometry(m_grid->geometry());
     m_printLabel->move(m_printLabel->x(), h - LabelTopFromBottom);
     m_okButton->adjustSize();
     m_okButton->move((width() - m_okButton->width()) / 2, h - OkTopFromBottom);
@@ -295,13 +396,20 @@ void TScoreForm::ExportButtonClick()
         m_grid->setCurrentIndex(m_ranking.index(0, 0));
         // Read anew as a whole: a file that leaves out rows that could not be read would pass
         // for the complete ranking.
-        const RecordResult<QList<RankedRow>> rows = m_record.RankedResults(m_ranking.Datei());
-        if (!rows.ok()) {
-            m_prompter.showError(Prompter::ProgramCaption(),
-                                 text("TScoreForm.ExportNotRead.message") + rows.error().text);
-            return;
+        std::optional<LineFile::Lines> made;
+        {
+            const WaitCursor wait;
+            const RecordResult<QList<RankedRow>> rows = m_record.RankedResults(m_ranking.Datei());
+            if (!rows.ok()) {
+                m_prompter.showError(Prompter::ProgramCaption(),
+                                     text("TScoreForm.ExportNotRead.message") + rows.error().text);
+                return;
+            }
+            made = exportLines(*rows);
         }
-        lines = RankingExport::Lines(*rows, m_ranking.titles(), m_language.locale());
+        if (!made)
+            return; // cancelled: the file is left as it was
+        lines = std::move(*made);
     }
     const FileResult written = LineFile::write(path, lines);
     if (!written.ok())
@@ -309,6 +417,21 @@ void TScoreForm::ExportButtonClick()
             Prompter::ProgramCaption(),
             FileProblems::message(QStringLiteral("TScoreForm.ExportFailed.message"), written,
                                   m_language.texts()));
+}
+
+std::optional<LineFile::Lines> TScoreForm::exportLines(const QList<RankedRow>& rows)
+{
+    // Shown only when the work takes longer than a second.
+    QProgressDialog progress(text("TScoreForm.Exporting.message"),
+                             text("TScoreForm.ExportCancel.caption"), 0, int(rows.size()), this);
+    progress.setObjectName(QStringLiteral("ExportProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(1000);
+    return RankingExport::Lines(rows, m_ranking.titles(), m_language.locale(),
+                                [&progress](qsizetype done) {
+                                    progress.setValue(int(done));
+                                    return !progress.wasCanceled();
+                                });
 }
 
 QString TScoreForm::text(const char* key) const
