@@ -28,11 +28,11 @@ using Q = TQuestionnaire;
 } // namespace
 
 TestEngine::TestEngine(TQuestionnaire& questionnaire, const QString& questionnairePath,
-                       const QString& tempDir, Ports ports)
+                       const QString& pagesFolder, Ports ports)
     : m_questionnaire(questionnaire)
     , m_questionnairePath(questionnairePath)
     , m_folders(questionnairePath)
-    , m_slotPlaces{m_folders.rtfQuestions, tempDir}
+    , m_slotPlaces{m_folders.rtfQuestions, pagesFolder}
     , m_heading(QuestionnaireHeading::Of(questionnaire))
     , m_ports(std::move(ports))
 {

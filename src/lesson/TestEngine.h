@@ -38,9 +38,10 @@ public:
         const InterfaceTexts& texts;
     };
 
-    // `tempDir` is the program's temporary folder, where HTML content is written to be shown.
+    // `pagesFolder` is the test's own folder of temporary pages, where HTML content is written to
+    // be shown; empty when the test has none.
     TestEngine(TQuestionnaire& questionnaire, const QString& questionnairePath,
-               const QString& tempDir, Ports ports);
+               const QString& pagesFolder, Ports ports);
 
     // Starts the test of a valid questionnaire: conditions, heading, counters, the first
     // question. The options Time limit and Allow skipping are taken as they are now, for the

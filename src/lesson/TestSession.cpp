@@ -50,7 +50,9 @@ TestSession::Outcome TestSession::Start(const QString& questionnairePath)
         return Outcome::NoLesson;
 
     m_lesson = std::make_unique<RecordLesson>(m_record, m_learnerLesson->DatNr);
-    m_engine = std::make_unique<TestEngine>(m_questionnaire, questionnairePath, m_tempDir,
+    m_pages = std::make_unique<QTemporaryDir>(m_tempDir + QStringLiteral("Test-XXXXXX"));
+    const QString pagesFolder = m_pages->isValid() ? m_pages->path() + QLatin1Char('/') : QString();
+    m_engine = std::make_unique<TestEngine>(m_questionnaire, questionnairePath, pagesFolder,
                                             TestEngine::Ports{*m_lesson, m_ports.environment,
                                                               m_ports.view, m_ports.prompter,
                                                               m_ports.random, m_ports.texts});

@@ -7,6 +7,7 @@
 #include "record/TrainingRecord.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -71,5 +72,8 @@ private:
     QString m_questionnairePath;
     std::optional<LearnerLesson> m_learnerLesson;
     std::unique_ptr<LessonStore> m_lesson;
+    // The temporary pages of this test's HTML content, apart from those of every other test and
+    // removed with the test.
+    std::unique_ptr<QTemporaryDir> m_pages;
     std::unique_ptr<TestEngine> m_engine;
 };
