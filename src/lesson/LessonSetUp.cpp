@@ -141,10 +141,9 @@ bool OpenRecordForTest(TTrainingRecord& record, const QString& programDir, Promp
     return opened.ok();
 }
 
-std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
-                                         LessonChoicePort& lessonChoice,
-                                         const InterfaceTexts& texts, const QString& Datei,
-                                         const TQuestionnaire& questionnaire)
+RecordResult<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
+                                        LessonChoicePort& lessonChoice, const InterfaceTexts& texts,
+                                        const QString& Datei, const TQuestionnaire& questionnaire)
 {
     const int questionCount = questionnaire.QuestionCount();
     const auto failed = [&](const RecordError& error) {
@@ -152,7 +151,7 @@ std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prom
                            error.kind == RecordError::Kind::InUse
                                ? texts.text(QStringLiteral("TTavoMainForm.LessonInUse.message"))
                                : RecordErrorMessage(error, texts));
-        return std::nullopt;
+        return error;
     };
 
     LearnerLesson setUp;

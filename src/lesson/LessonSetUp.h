@@ -42,12 +42,12 @@ struct LearnerLesson {
     std::shared_ptr<LessonLock> lock;
 };
 
-// `Datei` is the questionnaire's file name without folder. A record that cannot be used is
-// reported through the Prompter, and there is no lesson.
-std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
-                                         LessonChoicePort& lessonChoice,
-                                         const InterfaceTexts& texts, const QString& Datei,
-                                         const TQuestionnaire& questionnaire);
+// `Datei` is the questionnaire's file name without folder. A record that cannot be used, and a
+// lesson that runs in another window (RecordError::Kind::InUse), is reported through the
+// Prompter, and there is no lesson.
+RecordResult<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
+                                        LessonChoicePort& lessonChoice, const InterfaceTexts& texts,
+                                        const QString& Datei, const TQuestionnaire& questionnaire);
 
 // Opens the training record of the program folder for a test. A record that cannot be used (not a
 // database, tables or columns missing, read-only, locked) is reported, and the test does not start.

@@ -44,10 +44,13 @@ TestSession::Outcome TestSession::Start(const QString& questionnairePath)
 
     if (!OpenRecordForTest(m_record, m_programDir, m_ports.prompter, m_ports.texts))
         return Outcome::RecordUnusable;
-    m_learnerLesson = SetUpLesson(m_record, m_ports.prompter, m_ports.lessonChoice, m_ports.texts,
-                                  QFileInfo(questionnairePath).fileName(), m_questionnaire);
-    if (!m_learnerLesson)
-        return Outcome::NoLesson;
+    const RecordResult<LearnerLesson> setUp =
+        SetUpLesson(m_record, m_ports.prompter, m_ports.lessonChoice, m_ports.texts,
+                    QFileInfo(questionnairePath).fileName(), m_questionnaire);
+    if (!setUp.ok())
+        return setUp.error().kind == RecordError::Kind::InUse ? Outcome::LessonInUse
+                                                              : Outcome::NoLesson;
+    m_learnerLesson = setUp.value();
 
     m_lesson = std::make_unique<RecordLesson>(m_record, m_learnerLesson->DatNr);
     m_pages = std::make_unique<QTemporaryDir>(m_tempDir + QStringLiteral("Test-XXXXXX"));

@@ -37,6 +37,7 @@ public:
         NotAQuestionnaire, // reported; the window stays open without a test
         RecordUnusable,    // reported; the window stays open without a test
         NoLesson,          // no lesson could be set up (reported); the window stays open
+        LessonInUse,       // the lesson runs in another window (reported); the window closes
         Started,           // the engine runs the test (and may have ended it at once)
     };
 

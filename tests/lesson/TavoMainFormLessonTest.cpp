@@ -6,6 +6,7 @@
 #include "lesson/TestSession.h"
 #include "record/TrainingRecord.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -186,6 +187,36 @@ TEST_F(TavoMainFormLessonTest, AFileThatCannotBeStartedLeavesTheWindowEmpty)
               "Please solve the following problems! There are:  0");
     EXPECT_EQ(form->windowTitle(), "Tavo");
     EXPECT_FALSE(lessonOf(QStringLiteral("Anna")).fertig);
+}
+
+// A window whose lesson runs in another window is refused: it closes, and the learner is back in
+// the window they were in, with the keyboard there.
+TEST_F(TavoMainFormLessonTest, AWindowRefusedItsLessonClosesAndGivesTheFocusBack)
+{
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    const QString capitals = writeQuestionnaire(questionnaireOf({France, Italy}));
+    form = openTest(capitals);
+    QPointer<TTavoMainForm> other =
+        openTest(writeQuestionnaire(questionnaireOf({Spain}), QStringLiteral("Spain.tve")));
+    QMdiSubWindow* learnerWasIn = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    area.setActiveSubWindow(learnerWasIn);
+
+    host.scriptedPrompter.thenChooseFile(capitals);
+    host.scriptedPrompter.thenInput(QStringLiteral("Anna"));
+    QPointer<TTavoMainForm> refused = TTavoMainForm::open(area, host);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.isNull(); }));
+    EXPECT_EQ(host.scriptedPrompter.messageTexts().last(),
+              "This lesson is already being taken in another Tavo window. Go on with it there, or "
+              "close that window and start again.");
+    EXPECT_EQ(area.subWindowList().size(), 2);
+    EXPECT_EQ(area.activeSubWindow(), learnerWasIn);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && (focus == form || form->isAncestorOf(focus)))
+        << (focus ? focus->objectName().toStdString() : "no focus");
+    ASSERT_NE(form->session(), nullptr);
+    EXPECT_FALSE(form->session()->engine()->ended());
+    EXPECT_NE(other->session(), nullptr);
 }
 
 // With a one-minute limit the test ends at the sixtieth second, also while a box is open: the

@@ -237,7 +237,7 @@ TEST_F(TestSessionTest, ALessonRunsInOneWindowAtATime)
         RecordingView secondView;
         TestSession second(programFolder,
                            {secondPrompter, environment, secondView, random, lessonChoice, texts});
-        EXPECT_EQ(second.Start(path), Outcome::NoLesson);
+        EXPECT_EQ(second.Start(path), Outcome::LessonInUse);
         EXPECT_EQ(secondPrompter.messageTexts(), QStringList{LessonInUse});
         EXPECT_TRUE(secondView.shown.isEmpty());
     }
@@ -295,7 +295,7 @@ TEST_F(TestSessionTest, ALessonRunningInAnotherProcessIsNotContinued)
     const QString path = programFolder.filePath(QStringLiteral("Crash.tve"));
 
     prompter.thenInput(QStringLiteral("Kim"));
-    EXPECT_EQ(session()->Start(path), Outcome::NoLesson);
+    EXPECT_EQ(session()->Start(path), Outcome::LessonInUse);
     EXPECT_EQ(prompter.messageTexts(), QStringList{LessonInUse});
 
     child.kill();

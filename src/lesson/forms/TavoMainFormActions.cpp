@@ -14,7 +14,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -128,6 +130,8 @@ void TTavoMainForm::StartTest(const QString& path)
     if (outcome != TestSession::Outcome::Started) {
         m_session.reset();
         showNoTest();
+        if (outcome == TestSession::Outcome::LessonInUse)
+            closeRefused();
         return;
     }
     setWindowTitle(m_session->caption(Prompter::ProgramCaption()));
@@ -292,6 +296,24 @@ void TTavoMainForm::closeWhenFree()
 {
     // Later: the engine goes on inside the call that ended the test.
     QTimer::singleShot(0, this, [this] { frameWindow()->close(); });
+}
+
+void TTavoMainForm::closeRefused()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(frameWindow());
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    if (!area) {
+        frameWindow()->close();
+        return;
+    }
+    QPointer<QMdiSubWindow> before;
+    for (QMdiSubWindow* window : area->subWindowList(QMdiArea::ActivationHistoryOrder)) {
+        if (window != frame)
+            before = window;
+    }
+    frame->close();
+    if (before)
+        area->setActiveSubWindow(before);
 }
 
 void TTavoMainForm::closeEvent(QCloseEvent* event)
