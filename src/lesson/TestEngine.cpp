@@ -202,9 +202,11 @@ void TestEngine::ShowQuestion()
     }
     for (int answer = 0; answer < 4; ++answer)
         prepared.offered[answer] = answer < 2 || !m_shownTexts[answer + 1].isEmpty();
+    // Each answer as its display shows it: in the Symbol font, "abg" is alpha, beta, gamma.
     if (prepared.freeAnswer)
         m_solutionText = AnswerTexts::SolutionText(
-            {m_shownTexts[1], m_shownTexts[2], m_shownTexts[3], m_shownTexts[4]});
+            {prepared.contents[1].displayText, prepared.contents[2].displayText,
+             prepared.contents[3].displayText, prepared.contents[4].displayText});
     prepared.hintAvailable = !m_hint.isEmpty();
 
     m_ports.view.showQuestion(prepared);
@@ -291,7 +293,7 @@ void TestEngine::CheckTypedAnswer(const QByteArray& typed)
         QuestionSolved(slot(CorrectSlot) + Ansi::toUnicode(m_answerText));
         return;
     }
-    QuestionSolved(slot(YesSlot) + Ansi::toUnicode(m_solutionText) + slot(IsCorrectSlot),
+    QuestionSolved(slot(YesSlot) + m_solutionText + slot(IsCorrectSlot),
                    Ansi::toUnicode(m_answerText));
 }
 
@@ -299,7 +301,7 @@ void TestEngine::ShowAnswer()
 {
     if (m_ended || !m_clockRunning || m_code != "4")
         return;
-    information(Ansi::toUnicode(m_solutionText) + slot(IsCorrectSlot));
+    information(m_solutionText + slot(IsCorrectSlot));
     if (m_ended)
         return;
     markWrong();

@@ -65,7 +65,8 @@ public:
     int currentQuestion() const { return m_current; }
     const LessonStore::Progress& progress() const { return m_progress; }
     int lessonSize() const { return m_size; }
-    const QByteArray& solutionText() const { return m_solutionText; }
+    // The answers a free-answer question accepts, as the learner reads them.
+    const QString& solutionText() const { return m_solutionText; }
 
 private:
     void ChooseNextQuestion();
@@ -111,7 +112,7 @@ private:
     int m_found = 0;
     bool m_hadWrongAnswer = false;
     bool m_markedQuestion = false;
-    QByteArray m_solutionText;
+    QString m_solutionText;
     QByteArray m_answerText;
     QByteArray m_hint;
     QByteArray m_explanationFile;
