@@ -3,6 +3,7 @@
 
 #include "Fixtures.h"
 #include "WindowFixture.h"
+#include "lesson/GaugeColours.h"
 #include "lesson/TestSession.h"
 #include "record/TrainingRecord.h"
 
@@ -109,6 +110,32 @@ TEST_F(TavoMainFormLessonTest, AFullLessonWithMouseKeyboardAndTypedAnswers)
     EXPECT_EQ(lesson.Score, 66);
     EXPECT_EQ(host.environment.sounds.count(TestEnvironment::Sound::Wrong), 1);
     EXPECT_EQ(host.environment.sounds.last(), TestEnvironment::Sound::Finished);
+}
+
+// The score gauge takes the colour of the score, and its percentage stays readable on each.
+TEST_F(TavoMainFormLessonTest, TheScoreGaugeIsReadableInEachColour)
+{
+    form = openTest(writeQuestionnaire(questionnaireOf({France, Italy, Spain})));
+    auto* gauge = child<QProgressBar>(form, "Gauge1");
+    const struct {
+        int score;
+        Score::GaugeColour colour;
+        QColor fill;
+    } cases[] = {
+        {100, Score::GaugeColour::Green, Qt::green},
+        {66, Score::GaugeColour::Yellow, Qt::yellow},
+        {33, Score::GaugeColour::Red, Qt::red},
+    };
+    for (const auto& c : cases) {
+        form->showProgress(3, c.score, c.colour);
+        const QPalette& palette = gauge->palette();
+        EXPECT_EQ(gauge->value(), c.score);
+        EXPECT_EQ(palette.color(QPalette::Highlight), c.fill) << c.score;
+        EXPECT_GE(GaugeColours::Contrast(palette.color(QPalette::Highlight),
+                                         palette.color(QPalette::HighlightedText)),
+                  4.5)
+            << c.score;
+    }
 }
 
 TEST_F(TavoMainFormLessonTest, ClosingHalfWayKeepsTheLessonForTheNextWindow)

@@ -1,4 +1,5 @@
 #include "languages/InterfaceLanguage.h"
+#include "lesson/GaugeColours.h"
 #include "lesson/TestSession.h"
 #include "lesson/forms/SlotDisplay.h"
 #include "lesson/forms/TavoMainForm.h"
@@ -27,19 +28,6 @@
 namespace {
 
 constexpr int ContinueSlot = 112;
-
-QColor gaugeColour(Score::GaugeColour colour)
-{
-    switch (colour) {
-    case Score::GaugeColour::Green:
-        return Qt::green;
-    case Score::GaugeColour::Red:
-        return Qt::red;
-    case Score::GaugeColour::Yellow:
-        break;
-    }
-    return Qt::yellow;
-}
 
 QFont withFamily(const QFont& base, const QString& family, int pointSize)
 {
@@ -216,7 +204,10 @@ void TTavoMainForm::showProgress(int solved, int score, Score::GaugeColour colou
     Anzahl->adjustSize();
     Gauge1->setValue(score);
     QPalette palette = Gauge1->palette();
-    palette.setColor(QPalette::Highlight, gaugeColour(colour));
+    const QColor fill = GaugeColours::Fill(colour);
+    palette.setColor(QPalette::Highlight, fill);
+    // The percentage where it crosses the fill.
+    palette.setColor(QPalette::HighlightedText, GaugeColours::TextOn(fill));
     Gauge1->setPalette(palette);
 }
 
