@@ -1,5 +1,6 @@
 #include "lesson/TestSession.h"
 
+#include "languages/FileProblems.h"
 #include "languages/InterfaceTexts.h"
 #include "lesson/RecordLesson.h"
 #include "platform/ProgramFolder.h"
@@ -36,8 +37,14 @@ TestSession::Outcome TestSession::Start(const QString& questionnairePath)
                                    m_ports.texts.slot(FileNotFoundSlot) + questionnairePath);
         return Outcome::NotAQuestionnaire;
     }
-    // A file that cannot be read leaves the questionnaire empty, which the check refuses.
-    m_questionnaire.LoadFromFile(questionnairePath);
+    const FileResult read = m_questionnaire.LoadFromFile(questionnairePath);
+    if (!read.ok()) {
+        m_ports.prompter.showError(
+            Prompter::ProgramCaption(),
+            FileProblems::message(QStringLiteral("TTavoMainForm.QuestionnaireNotRead.message"),
+                                  read, m_ports.texts));
+        return Outcome::NotAQuestionnaire;
+    }
     if (!AcceptQuestionnaire(m_questionnaire, m_ports.prompter, m_ports.texts))
         return Outcome::NotAQuestionnaire;
     m_ports.view.showQuestionnaire(QuestionnaireHeading::Of(m_questionnaire));
