@@ -179,7 +179,7 @@ void TestEngine::ShowQuestion()
     m_solutionText.clear();
     m_code = m_questionnaire.GetField(record, Q::AnswerCode);
     m_found = 0;
-    m_marks.fill(TestView::Mark::Normal);
+    m_answerMarks.fill(TestView::Mark::Normal);
     m_markedQuestion = m_questionnaire.GetField(record, Q::OrderMark) == Q::KeepOrderMark;
     m_answerText = m_questionnaire.GetField(record, Q::AnswerText);
     m_hint = m_questionnaire.GetField(record, Q::Hint);
@@ -254,19 +254,19 @@ void TestEngine::markWrong()
 void TestEngine::CheckChoice(int answer)
 {
     if (m_ended || !m_clockRunning || answer < 0 || answer > 3 ||
-        m_marks[answer] != TestView::Mark::Normal || m_code == "4")
+        m_answerMarks[answer] != TestView::Mark::Normal || m_code == "4")
         return;
     const int before = m_found;
     for (const char c : m_code) {
         if (c == char('0' + answer)) {
             ++m_found;
-            m_marks[answer] = TestView::Mark::Correct;
+            m_answerMarks[answer] = TestView::Mark::Correct;
             m_ports.view.markAnswer(answer, TestView::Mark::Correct);
         }
     }
     if (m_found == before) {
         m_ports.environment.play(TestEnvironment::Sound::Wrong);
-        m_marks[answer] = TestView::Mark::Wrong;
+        m_answerMarks[answer] = TestView::Mark::Wrong;
         m_ports.view.markAnswer(answer, TestView::Mark::Wrong);
         markWrong();
         if (m_ended)

@@ -117,7 +117,7 @@ private:
     QByteArray m_hint;
     QByteArray m_explanationFile;
     std::array<QByteArray, 5> m_shownTexts;
-    std::array<TestView::Mark, 4> m_marks{};
+    std::array<TestView::Mark, 4> m_answerMarks{};
 
     bool m_clockRunning = false;
     bool m_ended = false;
