@@ -139,8 +139,8 @@ void TestEngine::ChooseNextQuestion()
     situation.questionCount = m_questionCount;
     situation.current = m_current;
     situation.currentMarked = m_markedQuestion;
-    situation.isOpen = [this](int question) {
-        return isOpen(question);
+    situation.hasOpenState = [this](int question) {
+        return hasOpenState(question);
     };
     situation.isMarked = [this](int question) {
         return m_questionnaire.GetField(question + 1, Q::OrderMark) == Q::KeepOrderMark;
@@ -163,7 +163,7 @@ void TestEngine::ChooseNextQuestion()
     }
 }
 
-std::optional<bool> TestEngine::isOpen(int question)
+std::optional<bool> TestEngine::hasOpenState(int question)
 {
     const bool open = m_ports.lesson.FindQuestionState(question).has_value();
     if (m_ports.lesson.failed())

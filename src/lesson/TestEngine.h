@@ -86,7 +86,7 @@ private:
     void StoreFailed();
     void reportStoreFailure();
     void setClockRunning(bool running);
-    std::optional<bool> isOpen(int question);
+    std::optional<bool> hasOpenState(int question);
     void markWrong();
     void resetAnswerButtons();
     void end();
