@@ -488,7 +488,7 @@ void TestEngine::ReportBrokenRecord()
             Prompter::Kind::Error, Prompter::ProgramCaption(), slot(RecordErrorSlot),
             Prompter::Button::Ok | Prompter::Button::Cancel, Prompter::Button::Ok);
     });
-    if (answer == Prompter::Button::Ok && !m_ports.lesson.DeleteLesson()) {
+    if (answer == Prompter::Button::Ok && !m_ports.lesson.DiscardLesson()) {
         StoreFailed();
         return;
     }
