@@ -19,8 +19,8 @@ class TTrainingRecord;
 class LessonChoicePort {
 public:
     struct Choice {
-        std::optional<int> lesson; // DatNr of the lesson whose wrong answers are repeated
-        bool all = false;          // every question, and every one answered wrongly before
+        std::optional<int> repeated; // DatNr of the lesson whose wrong answers are repeated
+        bool all = false;            // every question, and every one answered wrongly before
     };
     virtual ~LessonChoicePort() = default;
     // Shows the learner entry's repeatable lessons, in DatNr order, modally. The lesson about to
@@ -35,7 +35,7 @@ struct LearnerLesson {
     QString learner;
     int NameNr = 0;
     int DatNr = 0;
-    LessonPlan lesson;
+    LessonPlan plan;
     bool continued = false;
     // The lesson is this window's until the lock is released: no other window, of this program
     // or of another copy of it, continues it meanwhile.

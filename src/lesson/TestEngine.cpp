@@ -79,11 +79,11 @@ void TestEngine::end()
         m_closeWhenBoxesReturn = true;
 }
 
-void TestEngine::StartTest(const LessonPlan& lesson)
+void TestEngine::StartTest(const LessonPlan& plan)
 {
-    m_progress = lesson.progress;
-    m_size = lesson.size;
-    m_partial = lesson.partial;
+    m_progress = plan.progress;
+    m_size = plan.size;
+    m_partial = plan.partial;
     m_conditions = {m_ports.environment.timeLimit(), m_ports.environment.timeLimitMinutes(),
                     m_ports.environment.allowSkipping()};
     m_questionCount = m_questionnaire.QuestionCount();
@@ -98,8 +98,8 @@ void TestEngine::StartTest(const LessonPlan& lesson)
         return;
     }
     const bool firstIsMarked = m_questionnaire.GetField(1, Q::OrderMark) == Q::KeepOrderMark;
-    const bool firstIsOpen = firstIsMarked && m_ports.lesson.FindQuestionState(0).has_value();
-    if (m_ports.lesson.failed()) {
+    const bool firstIsOpen = firstIsMarked && m_ports.store.FindQuestionState(0).has_value();
+    if (m_ports.store.failed()) {
         StoreFailed();
         return;
     }
@@ -165,8 +165,8 @@ void TestEngine::ChooseNextQuestion()
 
 std::optional<bool> TestEngine::hasOpenState(int question)
 {
-    const bool open = m_ports.lesson.FindQuestionState(question).has_value();
-    if (m_ports.lesson.failed())
+    const bool open = m_ports.store.FindQuestionState(question).has_value();
+    if (m_ports.store.failed())
         return std::nullopt;
     return open;
 }
@@ -227,9 +227,9 @@ void TestEngine::RemoveEmptyQuestion()
     if (m_ended)
         return;
     // The record stays in the author's file; this lesson just does without it.
-    const bool dropped = m_ports.lesson.runAsOne([this] {
-        const std::optional<int> state = m_ports.lesson.FindQuestionState(m_current);
-        return !m_ports.lesson.failed() && (!state || m_ports.lesson.DropQuestionState(*state));
+    const bool dropped = m_ports.store.runAsOne([this] {
+        const std::optional<int> state = m_ports.store.FindQuestionState(m_current);
+        return !m_ports.store.failed() && (!state || m_ports.store.DropQuestionState(*state));
     });
     if (!dropped) {
         StoreFailed();
@@ -245,9 +245,9 @@ void TestEngine::RemoveEmptyQuestion()
 
 void TestEngine::markWrong()
 {
-    const std::optional<int> state = m_ports.lesson.FindQuestionState(m_current);
+    const std::optional<int> state = m_ports.store.FindQuestionState(m_current);
     // A state that is no longer there (the time ran out meanwhile) is no error.
-    if ((state && !m_ports.lesson.MarkQuestionWrong(*state, m_current)) || m_ports.lesson.failed())
+    if ((state && !m_ports.store.MarkQuestionWrong(*state, m_current)) || m_ports.store.failed())
         StoreFailed();
 }
 
@@ -320,7 +320,7 @@ void TestEngine::Skip()
     if (m_ended || !m_clockRunning || !m_conditions.allowSkipping)
         return;
     setClockRunning(false);
-    if (!m_ports.lesson.SaveLessonTime(m_progress.seconds)) {
+    if (!m_ports.store.SaveLessonTime(m_progress.seconds)) {
         StoreFailed();
         return;
     }
@@ -373,24 +373,24 @@ void TestEngine::QuestionSolved(const QString& message, const QString& secondMes
 bool TestEngine::RecordSolved()
 {
     bool found = true;
-    const bool written = m_ports.lesson.runAsOne([&] {
-        const std::optional<int> state = m_ports.lesson.FindQuestionState(m_current);
+    const bool written = m_ports.store.runAsOne([&] {
+        const std::optional<int> state = m_ports.store.FindQuestionState(m_current);
         if (!state) {
             found = false;
             return false;
         }
         const std::optional<SolveOutcome> solved =
-            m_ports.lesson.SolveQuestionState(*state, m_current);
+            m_ports.store.SolveQuestionState(*state, m_current);
         if (!solved)
             return false;
         m_hadWrongAnswer = *solved == SolveOutcome::Mistake;
         if (m_hadWrongAnswer)
             ++m_progress.solvedAfterMistake;
-        return m_ports.lesson.SaveLessonProgress(m_progress);
+        return m_ports.store.SaveLessonProgress(m_progress);
     });
     if (written)
         return true;
-    if (!found && !m_ports.lesson.failed())
+    if (!found && !m_ports.store.failed())
         ReportBrokenRecord();
     else
         StoreFailed();
@@ -407,7 +407,7 @@ void TestEngine::FinishTest()
 {
     setClockRunning(false);
     m_ports.environment.play(TestEnvironment::Sound::Finished);
-    if (!m_ports.lesson.FinishLesson(!m_partial)) {
+    if (!m_ports.store.FinishLesson(!m_partial)) {
         StoreFailed();
         return;
     }
@@ -444,15 +444,14 @@ void TestEngine::TimeUp()
     setClockRunning(false);
     const int minutes = m_ports.environment.timeLimitMinutes();
     LessonStore::Progress expired = m_progress;
-    const bool written = m_ports.lesson.runAsOne([&] {
-        const std::optional<int> count = m_ports.lesson.ExpireUnsolvedStates();
+    const bool written = m_ports.store.runAsOne([&] {
+        const std::optional<int> count = m_ports.store.ExpireUnsolvedStates();
         if (!count)
             return false;
         expired.solved += *count;
         expired.solvedAfterMistake += *count;
         expired.seconds = Clock::LimitSeconds(minutes);
-        return m_ports.lesson.SaveLessonProgress(expired) &&
-               m_ports.lesson.FinishLesson(!m_partial);
+        return m_ports.store.SaveLessonProgress(expired) && m_ports.store.FinishLesson(!m_partial);
     });
     if (!written) {
         StoreFailed();
@@ -488,7 +487,7 @@ void TestEngine::ReportBrokenRecord()
             Prompter::Kind::Error, Prompter::ProgramCaption(), slot(RecordErrorSlot),
             Prompter::Button::Ok | Prompter::Button::Cancel, Prompter::Button::Ok);
     });
-    if (answer == Prompter::Button::Ok && !m_ports.lesson.DiscardLesson()) {
+    if (answer == Prompter::Button::Ok && !m_ports.store.DiscardLesson()) {
         StoreFailed();
         return;
     }
@@ -507,7 +506,7 @@ void TestEngine::StoreFailed()
 
 void TestEngine::reportStoreFailure()
 {
-    const bool reading = m_ports.lesson.failure() == LessonStore::Failure::Read;
+    const bool reading = m_ports.store.failure() == LessonStore::Failure::Read;
     m_ports.prompter.showError(
         Prompter::ProgramCaption(),
         m_ports.texts.text(reading ? QStringLiteral("TTavoMainForm.RecordNotRead.message")
@@ -519,7 +518,7 @@ bool TestEngine::Leave()
     const bool store = !m_ended && m_clockRunning;
     m_ended = true;
     setClockRunning(false);
-    if (!store || m_ports.lesson.SaveLessonTime(m_progress.seconds))
+    if (!store || m_ports.store.SaveLessonTime(m_progress.seconds))
         return true;
     reportStoreFailure();
     return false;

@@ -30,7 +30,7 @@ struct LessonPlan {
 class TestEngine {
 public:
     struct Ports {
-        LessonStore& lesson;
+        LessonStore& store;
         TestEnvironment& environment;
         TestView& view;
         Prompter& prompter;
@@ -46,7 +46,7 @@ public:
     // Starts the test of a valid questionnaire: conditions, heading, counters, the first
     // question. The options Time limit and Allow skipping are taken as they are now, for the
     // whole test.
-    void StartTest(const LessonPlan& lesson);
+    void StartTest(const LessonPlan& plan);
 
     void CheckChoice(int answer);
     void CheckTypedAnswer(const QByteArray& typed);

@@ -59,14 +59,14 @@ TestSession::Outcome TestSession::Start(const QString& questionnairePath)
                                                               : Outcome::NoLesson;
     m_learnerLesson = setUp.value();
 
-    m_lesson = std::make_unique<RecordLesson>(m_record, m_learnerLesson->DatNr);
+    m_store = std::make_unique<RecordLesson>(m_record, m_learnerLesson->DatNr);
     m_pages = std::make_unique<QTemporaryDir>(m_tempDir + QStringLiteral("Test-XXXXXX"));
     const QString pagesFolder = m_pages->isValid() ? m_pages->path() + QLatin1Char('/') : QString();
     m_engine = std::make_unique<TestEngine>(m_questionnaire, questionnairePath, pagesFolder,
-                                            TestEngine::Ports{*m_lesson, m_ports.environment,
+                                            TestEngine::Ports{*m_store, m_ports.environment,
                                                               m_ports.view, m_ports.prompter,
                                                               m_ports.random, m_ports.texts});
-    m_engine->StartTest(m_learnerLesson->lesson);
+    m_engine->StartTest(m_learnerLesson->plan);
     return Outcome::Started;
 }
 

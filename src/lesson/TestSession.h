@@ -72,7 +72,7 @@ private:
     TQuestionnaire m_questionnaire;
     QString m_questionnairePath;
     std::optional<LearnerLesson> m_learnerLesson;
-    std::unique_ptr<LessonStore> m_lesson;
+    std::unique_ptr<LessonStore> m_store;
     // The temporary pages of this test's HTML content, apart from those of every other test and
     // removed with the test.
     std::unique_ptr<QTemporaryDir> m_pages;

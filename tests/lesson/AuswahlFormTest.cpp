@@ -66,7 +66,7 @@ TEST_F(AuswahlFormTest, EachWayOutReturnsItsChoice)
     struct Case {
         const char* what;
         std::function<void()> learner;
-        std::optional<int> lesson;
+        std::optional<int> repeated;
         bool all;
     };
     const Case cases[] = {
@@ -97,7 +97,7 @@ TEST_F(AuswahlFormTest, EachWayOutReturnsItsChoice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const LessonChoicePort::Choice choice = choose(earlier, c.learner);
-        EXPECT_EQ(choice.lesson, c.lesson);
+        EXPECT_EQ(choice.repeated, c.repeated);
         EXPECT_EQ(choice.all, c.all);
         EXPECT_FALSE(form.isVisible());
     }
@@ -114,12 +114,12 @@ TEST_F(AuswahlFormTest, EachShowingOffersTheLessonsAfreshWithTheLatestMistakesCh
         pick(0);
         click("OKButton");
     });
-    EXPECT_EQ(first.lesson, 4);
+    EXPECT_EQ(first.repeated, 4);
     const auto again = choose(earlier, [&] {
         EXPECT_EQ(box()->currentIndex(), 2) << "the pick of the showing before does not count";
         click("OKButton");
     });
-    EXPECT_EQ(again.lesson, 12);
+    EXPECT_EQ(again.repeated, 12);
 
     // A lesson without mistakes (one never finished) is offered but not chosen.
     LessonRow unfinished = lesson(15, 0, 9);
@@ -128,16 +128,16 @@ TEST_F(AuswahlFormTest, EachShowingOffersTheLessonsAfreshWithTheLatestMistakesCh
         EXPECT_EQ(box()->currentIndex(), -1);
         click("OKButton");
     });
-    EXPECT_EQ(withoutMistakes.lesson, std::nullopt);
+    EXPECT_EQ(withoutMistakes.repeated, std::nullopt);
     const auto latestWithMistakes = choose({earlier[0], unfinished}, [&] {
         EXPECT_EQ(box()->currentIndex(), 0);
         click("OKButton");
     });
-    EXPECT_EQ(latestWithMistakes.lesson, 4);
+    EXPECT_EQ(latestWithMistakes.repeated, 4);
 
     // A learner without an earlier repeatable lesson can only start the ordinary lesson.
     const auto none = choose({}, [&] { click("OKButton"); });
-    EXPECT_EQ(none.lesson, std::nullopt);
+    EXPECT_EQ(none.repeated, std::nullopt);
     EXPECT_FALSE(none.all);
 }
 

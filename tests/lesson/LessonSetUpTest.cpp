@@ -89,8 +89,8 @@ TEST_F(LessonSetUpTest, ANewLearnerGetsEveryQuestion)
     const auto first = setUp(QStringLiteral("Anna"));
     ASSERT_TRUE(first.ok());
     EXPECT_FALSE(first->continued);
-    EXPECT_EQ(first->lesson.size, 10);
-    EXPECT_FALSE(first->lesson.partial);
+    EXPECT_EQ(first->plan.size, 10);
+    EXPECT_FALSE(first->plan.partial);
     EXPECT_EQ(openQuestions(first->DatNr), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_TRUE(choice.askedFor.isEmpty()) << "no lesson choice for a new learner";
     ASSERT_EQ(prompter.prompts().size(), 1);
@@ -118,11 +118,11 @@ TEST_F(LessonSetUpTest, AnUnfinishedLessonIsContinued)
     ASSERT_TRUE(again.ok());
     EXPECT_TRUE(again->continued);
     EXPECT_EQ(again->DatNr, first.DatNr);
-    EXPECT_EQ(again->lesson.progress.solved, 4);
-    EXPECT_EQ(again->lesson.progress.solvedAfterMistake, 1);
-    EXPECT_EQ(again->lesson.progress.seconds, 77);
-    EXPECT_EQ(again->lesson.size, 10) << "6 open states + 1 mistake record + 4 - 1";
-    EXPECT_FALSE(again->lesson.partial);
+    EXPECT_EQ(again->plan.progress.solved, 4);
+    EXPECT_EQ(again->plan.progress.solvedAfterMistake, 1);
+    EXPECT_EQ(again->plan.progress.seconds, 77);
+    EXPECT_EQ(again->plan.size, 10) << "6 open states + 1 mistake record + 4 - 1";
+    EXPECT_FALSE(again->plan.partial);
     EXPECT_TRUE(prompter.messageTexts().last().startsWith(
         QStringLiteral("Welcome for continuation of your lesson of the ")));
     EXPECT_TRUE(choice.askedFor.isEmpty());
@@ -138,8 +138,8 @@ TEST_F(LessonSetUpTest, TheWrongAnswersOfOneLessonAreRepeated)
     const auto repetition = setUp(QStringLiteral("Anna"));
     ASSERT_TRUE(repetition.ok());
     EXPECT_EQ(choice.askedFor, QList<QList<int>>{{first->DatNr}});
-    EXPECT_EQ(repetition->lesson.size, 3);
-    EXPECT_TRUE(repetition->lesson.partial);
+    EXPECT_EQ(repetition->plan.size, 3);
+    EXPECT_TRUE(repetition->plan.partial);
     EXPECT_EQ(openQuestions(repetition->DatNr), (QList<int>{2, 4, 7})) << "in the earlier order";
     EXPECT_EQ(prompter.prompts().at(prompter.prompts().size() - 1).type,
               ScriptedPrompter::Type::QuestionBeep);
@@ -158,8 +158,8 @@ TEST_F(LessonSetUpTest, AllAsksEveryQuestionAndEveryEarlierMistake)
     const auto all = setUp(QStringLiteral("Anna"));
     ASSERT_TRUE(all.ok());
     EXPECT_EQ(choice.askedFor.last(), (QList<int>{first->DatNr, second->DatNr}));
-    EXPECT_EQ(all->lesson.size, 13);
-    EXPECT_TRUE(all->lesson.partial);
+    EXPECT_EQ(all->plan.size, 13);
+    EXPECT_TRUE(all->plan.partial);
     EXPECT_EQ(openQuestions(all->DatNr).count(5), 3);
     EXPECT_EQ(openQuestions(all->DatNr).count(2), 2);
 }
@@ -206,7 +206,7 @@ TEST_F(LessonSetUpTest, AWholeLessonIsRecorded)
     ScriptedRandom random;
     TestEngine engine(questionnaire, QStringLiteral("/q/Geography.tve"), folder.path(),
                       {lesson, environment, view, prompter, random, texts});
-    engine.StartTest(setUp->lesson);
+    engine.StartTest(setUp->plan);
     while (!engine.ended()) {
         const int question = engine.currentQuestion();
         if (question == 2) {

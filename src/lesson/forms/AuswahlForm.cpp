@@ -132,11 +132,11 @@ void TAuswahlForm::offer(const QList<LessonRow>& repeatable)
     m_pick.reset();
     m_lessons->removeRows(0, m_lessons->rowCount());
     const QLocale locale = m_language.locale();
-    for (const LessonRow& lesson : repeatable) {
-        auto* mistakes = new QStandardItem(QString::number(lesson.F));
+    for (const LessonRow& row : repeatable) {
+        auto* mistakes = new QStandardItem(QString::number(row.F));
         mistakes->setTextAlignment(Qt::AlignCenter);
-        auto* datum = new QStandardItem(locale.toString(lesson.Datum, QLocale::ShortFormat));
-        datum->setData(lesson.DatNr, DatNrRole);
+        auto* datum = new QStandardItem(locale.toString(row.Datum, QLocale::ShortFormat));
+        datum->setData(row.DatNr, DatNrRole);
         m_lessons->appendRow({mistakes, datum});
     }
     // The pick of an earlier showing does not count: the box starts with the latest lesson that
