@@ -4,16 +4,16 @@
 
 namespace AnswerTexts {
 
-QByteArray SolutionText(const Answers& answers)
+QString SolutionText(const std::array<QString, 4>& answers)
 {
-    QByteArray text = '"' + answers[0];
+    QString text = QLatin1Char('"') + answers[0];
     for (const int answer : {3, 2}) {
         if (!answers[answer].isEmpty())
-            text += "\", \"" + answers[answer];
+            text += QStringLiteral("\", \"") + answers[answer];
     }
     if (!answers[1].isEmpty())
-        text += "\" or \"" + answers[1];
-    return text + '"';
+        text += QStringLiteral("\" or \"") + answers[1];
+    return text + QLatin1Char('"');
 }
 
 bool IsAccepted(const QByteArray& typed, const Answers& shown, bool caseSensitive)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 
@@ -9,9 +10,9 @@ namespace AnswerTexts {
 
 using Answers = std::array<QByteArray, 4>;
 
-// The accepted answers in double quotes: A, then D, then C separated by ", ", and B after " or ":
-// two answers give "A" or "B", four give "A", "D", "C" or "B".
-QByteArray SolutionText(const Answers& answers);
+// The accepted answers, as the learner reads them, in double quotes: A, then D, then C separated
+// by ", ", and B after " or ": two answers give "A" or "B", four give "A", "D", "C" or "B".
+QString SolutionText(const std::array<QString, 4>& answers);
 
 // A typed answer is accepted when it is not empty and equals one of the answers shown. Without
 // case sensitivity both sides are compared in Windows-1252 lower case.

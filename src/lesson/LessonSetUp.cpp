@@ -20,7 +20,7 @@ RecordResult<LessonPlan> createLesson(TTrainingRecord& record, int NameNr,
                                       const LessonChoicePort::Choice& choice, int questionCount,
                                       LearnerLesson& setUp)
 {
-    LessonPlan lesson;
+    LessonPlan plan;
     const RecordStatus written = record.runInTransaction([&]() -> RecordStatus {
         const RecordResult<int> started = record.StartLesson(NameNr);
         if (!started.ok())
@@ -32,23 +32,23 @@ RecordResult<LessonPlan> createLesson(TTrainingRecord& record, int NameNr,
         if (!locked.ok())
             return locked.status();
         setUp.lock = locked.value();
-        if (choice.lesson) {
-            lesson.partial = true;
-            const RecordResult<int> copied = record.CopyMistakes(*choice.lesson, DatNr);
+        if (choice.repeated) {
+            plan.partial = true;
+            const RecordResult<int> copied = record.CopyMistakes(*choice.repeated, DatNr);
             if (!copied.ok())
                 return copied.status();
-            lesson.size = copied.value();
+            plan.size = copied.value();
         } else {
             for (int question = 0; question < questionCount; ++question) {
                 const RecordResult<int> added = record.AddQuestionState(DatNr, question);
                 if (!added.ok())
                     return added.status();
             }
-            lesson.size = questionCount;
+            plan.size = questionCount;
         }
         if (!choice.all)
             return {};
-        lesson.partial = true;
+        plan.partial = true;
         const RecordResult<QList<LessonRow>> earlier = record.ListRepeatableLessons(NameNr);
         if (!earlier.ok())
             return earlier.status();
@@ -62,14 +62,14 @@ RecordResult<LessonPlan> createLesson(TTrainingRecord& record, int NameNr,
         const RecordResult<int> count = record.CountQuestionStates(DatNr);
         if (!count.ok())
             return count.status();
-        lesson.size = count.value();
+        plan.size = count.value();
         return {};
     });
     if (!written.ok()) {
         setUp.lock.reset();
         return written.error();
     }
-    return lesson;
+    return plan;
 }
 
 struct LockedLesson {
@@ -141,10 +141,9 @@ bool OpenRecordForTest(TTrainingRecord& record, const QString& programDir, Promp
     return opened.ok();
 }
 
-std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
-                                         LessonChoicePort& lessonChoice,
-                                         const InterfaceTexts& texts, const QString& Datei,
-                                         const TQuestionnaire& questionnaire)
+RecordResult<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
+                                        LessonChoicePort& lessonChoice, const InterfaceTexts& texts,
+                                        const QString& Datei, const TQuestionnaire& questionnaire)
 {
     const int questionCount = questionnaire.QuestionCount();
     const auto failed = [&](const RecordError& error) {
@@ -152,7 +151,7 @@ std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prom
                            error.kind == RecordError::Kind::InUse
                                ? texts.text(QStringLiteral("TTavoMainForm.LessonInUse.message"))
                                : RecordErrorMessage(error, texts));
-        return std::nullopt;
+        return error;
     };
 
     LearnerLesson setUp;
@@ -168,22 +167,22 @@ std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prom
     if (!unfinished.ok())
         return failed(unfinished.error());
     if (unfinished.value()) {
-        const LessonRow& lesson = unfinished.value()->row;
+        const LessonRow& row = unfinished.value()->row;
         setUp.lock = unfinished.value()->lock;
         prompter.message(Prompter::Kind::Information, Prompter::ProgramCaption(),
                          texts.slot(WelcomeSlot) +
-                             QLocale().toString(lesson.Datum, QLocale::ShortFormat));
-        const RecordResult<LessonCounters> counters = record.ResumeLesson(lesson.DatNr);
+                             QLocale().toString(row.Datum, QLocale::ShortFormat));
+        const RecordResult<LessonCounters> counters = record.ResumeLesson(row.DatNr);
         if (!counters.ok())
             return failed(counters.error());
-        const RecordResult<QList<QuestionState>> states = record.ListQuestionStates(lesson.DatNr);
+        const RecordResult<QList<QuestionState>> states = record.ListQuestionStates(row.DatNr);
         if (!states.ok())
             return failed(states.error());
-        setUp.DatNr = lesson.DatNr;
+        setUp.DatNr = row.DatNr;
         setUp.continued = true;
-        setUp.lesson.progress = {counters->A, counters->F, counters->Zeit};
-        setUp.lesson.size = int(states->size()) + counters->A - counters->F;
-        setUp.lesson.partial = !isFullLesson(questionnaire, *states, setUp.lesson.size);
+        setUp.plan.progress = {counters->A, counters->F, counters->Zeit};
+        setUp.plan.size = int(states->size()) + counters->A - counters->F;
+        setUp.plan.partial = !isFullLesson(questionnaire, *states, setUp.plan.size);
         return setUp;
     }
 
@@ -196,10 +195,10 @@ std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prom
         prompter.questionBeep();
         choice = lessonChoice.chooseLesson(*repeatable);
     }
-    const RecordResult<LessonPlan> lesson =
+    const RecordResult<LessonPlan> plan =
         createLesson(record, setUp.NameNr, choice, questionCount, setUp);
-    if (!lesson.ok())
-        return failed(lesson.error());
-    setUp.lesson = lesson.value();
+    if (!plan.ok())
+        return failed(plan.error());
+    setUp.plan = plan.value();
     return setUp;
 }

@@ -19,8 +19,8 @@ class TTrainingRecord;
 class LessonChoicePort {
 public:
     struct Choice {
-        std::optional<int> lesson; // DatNr of the lesson whose wrong answers are repeated
-        bool all = false;          // every question, and every one answered wrongly before
+        std::optional<int> repeated; // DatNr of the lesson whose wrong answers are repeated
+        bool all = false;            // every question, and every one answered wrongly before
     };
     virtual ~LessonChoicePort() = default;
     // Shows the learner entry's repeatable lessons, in DatNr order, modally. The lesson about to
@@ -35,19 +35,19 @@ struct LearnerLesson {
     QString learner;
     int NameNr = 0;
     int DatNr = 0;
-    LessonPlan lesson;
+    LessonPlan plan;
     bool continued = false;
     // The lesson is this window's until the lock is released: no other window, of this program
     // or of another copy of it, continues it meanwhile.
     std::shared_ptr<LessonLock> lock;
 };
 
-// `Datei` is the questionnaire's file name without folder. A record that cannot be used is
-// reported through the Prompter, and there is no lesson.
-std::optional<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
-                                         LessonChoicePort& lessonChoice,
-                                         const InterfaceTexts& texts, const QString& Datei,
-                                         const TQuestionnaire& questionnaire);
+// `Datei` is the questionnaire's file name without folder. A record that cannot be used, and a
+// lesson that runs in another window (RecordError::Kind::InUse), is reported through the
+// Prompter, and there is no lesson.
+RecordResult<LearnerLesson> SetUpLesson(TTrainingRecord& record, Prompter& prompter,
+                                        LessonChoicePort& lessonChoice, const InterfaceTexts& texts,
+                                        const QString& Datei, const TQuestionnaire& questionnaire);
 
 // Opens the training record of the program folder for a test. A record that cannot be used (not a
 // database, tables or columns missing, read-only, locked) is reported, and the test does not start.

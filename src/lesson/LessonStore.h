@@ -36,7 +36,8 @@ public:
     virtual std::optional<int> ExpireUnsolvedStates() = 0;
     // Marks the lesson finished; a scored lesson gets (A - F) * 100 div A, any other 0.
     virtual bool FinishLesson(bool scored) = 0;
-    virtual bool DeleteLesson() = 0;
+    // Removes the lesson of the test with its question states, as a broken one.
+    virtual bool DiscardLesson() = 0;
     // Runs `work` as one transaction: when it returns true all of its writes are kept, when it
     // returns false (a call failed, or the work found nothing to do) none of them. Returns whether
     // the writes were kept. Giving up is no failure of the store: failure() tells them apart.

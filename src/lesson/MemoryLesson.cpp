@@ -121,12 +121,12 @@ bool MemoryLesson::FinishLesson(bool scored)
     return true;
 }
 
-bool MemoryLesson::DeleteLesson()
+bool MemoryLesson::DiscardLesson()
 {
     if (refused(Failure::Write))
         return false;
     m_states.clear();
-    m_deleted = true;
+    m_discarded = true;
     return true;
 }
 
@@ -136,7 +136,7 @@ bool MemoryLesson::runAsOne(const std::function<bool()>& work)
     const Progress progress = m_progress;
     const bool finished = m_finished;
     const int score = m_score;
-    const bool deleted = m_deleted;
+    const bool discarded = m_discarded;
     m_inWork = true;
     const bool kept = work();
     m_inWork = false;
@@ -146,6 +146,6 @@ bool MemoryLesson::runAsOne(const std::function<bool()>& work)
     m_progress = progress;
     m_finished = finished;
     m_score = score;
-    m_deleted = deleted;
+    m_discarded = discarded;
     return false;
 }

@@ -23,7 +23,7 @@ public:
     const Progress& progress() const { return m_progress; }
     bool finished() const { return m_finished; }
     int score() const { return m_score; }
-    bool deleted() const { return m_deleted; }
+    bool discarded() const { return m_discarded; }
     int openStates() const;
 
     std::optional<int> FindQuestionState(int question) override;
@@ -34,7 +34,7 @@ public:
     bool DropQuestionState(int state) override;
     std::optional<int> ExpireUnsolvedStates() override;
     bool FinishLesson(bool scored) override;
-    bool DeleteLesson() override;
+    bool DiscardLesson() override;
     bool runAsOne(const std::function<bool()>& work) override;
     Failure failure() const override { return m_failure; }
     // Every call fails from now on, as a lesson whose store has gone away.
@@ -50,7 +50,7 @@ private:
     Progress m_progress;
     bool m_finished = false;
     int m_score = 0;
-    bool m_deleted = false;
+    bool m_discarded = false;
     bool m_failing = false;
     Failure m_failure = Failure::None;
     bool m_inWork = false;

@@ -13,7 +13,7 @@ Choice startOfMarkedRun(const Situation& situation, int drawn)
         return {Outcome::Ask, drawn};
     int chosen = drawn;
     for (int j = drawn - 1; j >= 0 && situation.isMarked(j); --j) {
-        const std::optional<bool> open = situation.isOpen(j);
+        const std::optional<bool> open = situation.hasOpenState(j);
         if (!open)
             return {Outcome::Unreadable, -1};
         if (!*open)
@@ -30,7 +30,7 @@ Choice ChooseNextQuestion(const Situation& situation, RandomSource& random)
     if (situation.solved == situation.lessonSize)
         return {Outcome::Finish, -1};
     if (situation.currentMarked && situation.current >= 0) {
-        const std::optional<bool> nextOpen = situation.isOpen(situation.current + 1);
+        const std::optional<bool> nextOpen = situation.hasOpenState(situation.current + 1);
         if (!nextOpen)
             return {Outcome::Unreadable, -1};
         if (*nextOpen)
@@ -44,7 +44,7 @@ Choice ChooseNextQuestion(const Situation& situation, RandomSource& random)
     // waiting for a locked record once for every question.
     int probe = int(random.real() * count);
     for (int tries = 0; tries <= count; ++tries) {
-        const std::optional<bool> open = situation.isOpen(probe);
+        const std::optional<bool> open = situation.hasOpenState(probe);
         if (!open)
             return {Outcome::Unreadable, -1};
         if (*open)

@@ -15,7 +15,7 @@ struct Situation {
     int current = -1;           // the question just asked, -1 after a skip or before the first
     bool currentMarked = false; // the question just asked carries the order mark
     // Whether the lesson has an open state for the question; none when the lesson cannot be read.
-    std::function<std::optional<bool>(int question)> isOpen;
+    std::function<std::optional<bool>(int question)> hasOpenState;
     std::function<bool(int question)> isMarked; // the question carries the order mark "C"
 };
 

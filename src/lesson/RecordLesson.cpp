@@ -65,7 +65,7 @@ bool RecordLesson::FinishLesson(bool scored)
     return succeeded(m_record.FinishLesson(m_DatNr, scored));
 }
 
-bool RecordLesson::DeleteLesson()
+bool RecordLesson::DiscardLesson()
 {
     return succeeded(m_record.DeleteLesson(m_DatNr));
 }

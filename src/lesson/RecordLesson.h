@@ -24,7 +24,7 @@ public:
     bool DropQuestionState(int state) override;
     std::optional<int> ExpireUnsolvedStates() override;
     bool FinishLesson(bool scored) override;
-    bool DeleteLesson() override;
+    bool DiscardLesson() override;
     bool runAsOne(const std::function<bool()>& work) override;
     Failure failure() const override { return m_failure; }
 

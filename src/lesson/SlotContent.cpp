@@ -40,8 +40,8 @@ SlotContent PrepareSlot(const QByteArray& field, int slot, const SlotPlaces& pla
     case Content::Kind::PlainText:
         return asText(content, SlotContent::Kind::PlainText, symbolFont);
     case Content::Kind::Html: {
-        const QString file = places.tempDir + Content::HtmlFileName(slot);
-        if (!writeTemporaryPage(file, field))
+        const QString file = places.pagesFolder + Content::HtmlFileName(slot);
+        if (places.pagesFolder.isEmpty() || !writeTemporaryPage(file, field))
             return asText(content, SlotContent::Kind::Missing, symbolFont);
         content = asText(content, SlotContent::Kind::Html, false);
         content.htmlFile = file;

@@ -42,10 +42,12 @@ struct SlotContent {
 
 struct SlotPlaces {
     QString rtfQuestions; // the questionnaire's rtfQuestions folder, ending with "/"
-    QString tempDir;      // the program's temporary folder, ending with "/"
+    // The folder of the test's own temporary pages, ending with "/"; empty when the test has none.
+    QString pagesFolder;
 };
 
 // Decides what slot `slot` (0 the question, 1 to 4 the answers) shows for `field`. HTML content
-// is written to the slot's temporary file, replacing the one of the question shown before.
+// is written to the slot's temporary page in the pages folder, replacing the one of the question
+// shown before; without a pages folder it is shown as the field's text.
 SlotContent PrepareSlot(const QByteArray& field, int slot, const SlotPlaces& places,
                         bool symbolFont);

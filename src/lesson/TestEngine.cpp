@@ -28,11 +28,11 @@ using Q = TQuestionnaire;
 } // namespace
 
 TestEngine::TestEngine(TQuestionnaire& questionnaire, const QString& questionnairePath,
-                       const QString& tempDir, Ports ports)
+                       const QString& pagesFolder, Ports ports)
     : m_questionnaire(questionnaire)
     , m_questionnairePath(questionnairePath)
     , m_folders(questionnairePath)
-    , m_slotPlaces{m_folders.rtfQuestions, tempDir}
+    , m_slotPlaces{m_folders.rtfQuestions, pagesFolder}
     , m_heading(QuestionnaireHeading::Of(questionnaire))
     , m_ports(std::move(ports))
 {
@@ -79,11 +79,11 @@ void TestEngine::end()
         m_closeWhenBoxesReturn = true;
 }
 
-void TestEngine::StartTest(const LessonPlan& lesson)
+void TestEngine::StartTest(const LessonPlan& plan)
 {
-    m_progress = lesson.progress;
-    m_size = lesson.size;
-    m_partial = lesson.partial;
+    m_progress = plan.progress;
+    m_size = plan.size;
+    m_partial = plan.partial;
     m_conditions = {m_ports.environment.timeLimit(), m_ports.environment.timeLimitMinutes(),
                     m_ports.environment.allowSkipping()};
     m_questionCount = m_questionnaire.QuestionCount();
@@ -98,8 +98,8 @@ void TestEngine::StartTest(const LessonPlan& lesson)
         return;
     }
     const bool firstIsMarked = m_questionnaire.GetField(1, Q::OrderMark) == Q::KeepOrderMark;
-    const bool firstIsOpen = firstIsMarked && m_ports.lesson.FindQuestionState(0).has_value();
-    if (m_ports.lesson.failed()) {
+    const bool firstIsOpen = firstIsMarked && m_ports.store.FindQuestionState(0).has_value();
+    if (m_ports.store.failed()) {
         StoreFailed();
         return;
     }
@@ -139,8 +139,8 @@ void TestEngine::ChooseNextQuestion()
     situation.questionCount = m_questionCount;
     situation.current = m_current;
     situation.currentMarked = m_markedQuestion;
-    situation.isOpen = [this](int question) {
-        return isOpen(question);
+    situation.hasOpenState = [this](int question) {
+        return hasOpenState(question);
     };
     situation.isMarked = [this](int question) {
         return m_questionnaire.GetField(question + 1, Q::OrderMark) == Q::KeepOrderMark;
@@ -163,10 +163,10 @@ void TestEngine::ChooseNextQuestion()
     }
 }
 
-std::optional<bool> TestEngine::isOpen(int question)
+std::optional<bool> TestEngine::hasOpenState(int question)
 {
-    const bool open = m_ports.lesson.FindQuestionState(question).has_value();
-    if (m_ports.lesson.failed())
+    const bool open = m_ports.store.FindQuestionState(question).has_value();
+    if (m_ports.store.failed())
         return std::nullopt;
     return open;
 }
@@ -179,7 +179,7 @@ void TestEngine::ShowQuestion()
     m_solutionText.clear();
     m_code = m_questionnaire.GetField(record, Q::AnswerCode);
     m_found = 0;
-    m_marks.fill(TestView::Mark::Normal);
+    m_answerMarks.fill(TestView::Mark::Normal);
     m_markedQuestion = m_questionnaire.GetField(record, Q::OrderMark) == Q::KeepOrderMark;
     m_answerText = m_questionnaire.GetField(record, Q::AnswerText);
     m_hint = m_questionnaire.GetField(record, Q::Hint);
@@ -202,9 +202,11 @@ void TestEngine::ShowQuestion()
     }
     for (int answer = 0; answer < 4; ++answer)
         prepared.offered[answer] = answer < 2 || !m_shownTexts[answer + 1].isEmpty();
+    // Each answer as its display shows it: in the Symbol font, "abg" is alpha, beta, gamma.
     if (prepared.freeAnswer)
         m_solutionText = AnswerTexts::SolutionText(
-            {m_shownTexts[1], m_shownTexts[2], m_shownTexts[3], m_shownTexts[4]});
+            {prepared.contents[1].displayText, prepared.contents[2].displayText,
+             prepared.contents[3].displayText, prepared.contents[4].displayText});
     prepared.hintAvailable = !m_hint.isEmpty();
 
     m_ports.view.showQuestion(prepared);
@@ -225,9 +227,9 @@ void TestEngine::RemoveEmptyQuestion()
     if (m_ended)
         return;
     // The record stays in the author's file; this lesson just does without it.
-    const bool dropped = m_ports.lesson.runAsOne([this] {
-        const std::optional<int> state = m_ports.lesson.FindQuestionState(m_current);
-        return !m_ports.lesson.failed() && (!state || m_ports.lesson.DropQuestionState(*state));
+    const bool dropped = m_ports.store.runAsOne([this] {
+        const std::optional<int> state = m_ports.store.FindQuestionState(m_current);
+        return !m_ports.store.failed() && (!state || m_ports.store.DropQuestionState(*state));
     });
     if (!dropped) {
         StoreFailed();
@@ -243,28 +245,28 @@ void TestEngine::RemoveEmptyQuestion()
 
 void TestEngine::markWrong()
 {
-    const std::optional<int> state = m_ports.lesson.FindQuestionState(m_current);
+    const std::optional<int> state = m_ports.store.FindQuestionState(m_current);
     // A state that is no longer there (the time ran out meanwhile) is no error.
-    if ((state && !m_ports.lesson.MarkQuestionWrong(*state, m_current)) || m_ports.lesson.failed())
+    if ((state && !m_ports.store.MarkQuestionWrong(*state, m_current)) || m_ports.store.failed())
         StoreFailed();
 }
 
 void TestEngine::CheckChoice(int answer)
 {
     if (m_ended || !m_clockRunning || answer < 0 || answer > 3 ||
-        m_marks[answer] != TestView::Mark::Normal || m_code == "4")
+        m_answerMarks[answer] != TestView::Mark::Normal || m_code == "4")
         return;
     const int before = m_found;
     for (const char c : m_code) {
         if (c == char('0' + answer)) {
             ++m_found;
-            m_marks[answer] = TestView::Mark::Correct;
+            m_answerMarks[answer] = TestView::Mark::Correct;
             m_ports.view.markAnswer(answer, TestView::Mark::Correct);
         }
     }
     if (m_found == before) {
         m_ports.environment.play(TestEnvironment::Sound::Wrong);
-        m_marks[answer] = TestView::Mark::Wrong;
+        m_answerMarks[answer] = TestView::Mark::Wrong;
         m_ports.view.markAnswer(answer, TestView::Mark::Wrong);
         markWrong();
         if (m_ended)
@@ -291,7 +293,7 @@ void TestEngine::CheckTypedAnswer(const QByteArray& typed)
         QuestionSolved(slot(CorrectSlot) + Ansi::toUnicode(m_answerText));
         return;
     }
-    QuestionSolved(slot(YesSlot) + Ansi::toUnicode(m_solutionText) + slot(IsCorrectSlot),
+    QuestionSolved(slot(YesSlot) + m_solutionText + slot(IsCorrectSlot),
                    Ansi::toUnicode(m_answerText));
 }
 
@@ -299,7 +301,7 @@ void TestEngine::ShowAnswer()
 {
     if (m_ended || !m_clockRunning || m_code != "4")
         return;
-    information(Ansi::toUnicode(m_solutionText) + slot(IsCorrectSlot));
+    information(m_solutionText + slot(IsCorrectSlot));
     if (m_ended)
         return;
     markWrong();
@@ -318,7 +320,7 @@ void TestEngine::Skip()
     if (m_ended || !m_clockRunning || !m_conditions.allowSkipping)
         return;
     setClockRunning(false);
-    if (!m_ports.lesson.SaveLessonTime(m_progress.seconds)) {
+    if (!m_ports.store.SaveLessonTime(m_progress.seconds)) {
         StoreFailed();
         return;
     }
@@ -371,24 +373,24 @@ void TestEngine::QuestionSolved(const QString& message, const QString& secondMes
 bool TestEngine::RecordSolved()
 {
     bool found = true;
-    const bool written = m_ports.lesson.runAsOne([&] {
-        const std::optional<int> state = m_ports.lesson.FindQuestionState(m_current);
+    const bool written = m_ports.store.runAsOne([&] {
+        const std::optional<int> state = m_ports.store.FindQuestionState(m_current);
         if (!state) {
             found = false;
             return false;
         }
         const std::optional<SolveOutcome> solved =
-            m_ports.lesson.SolveQuestionState(*state, m_current);
+            m_ports.store.SolveQuestionState(*state, m_current);
         if (!solved)
             return false;
         m_hadWrongAnswer = *solved == SolveOutcome::Mistake;
         if (m_hadWrongAnswer)
             ++m_progress.solvedAfterMistake;
-        return m_ports.lesson.SaveLessonProgress(m_progress);
+        return m_ports.store.SaveLessonProgress(m_progress);
     });
     if (written)
         return true;
-    if (!found && !m_ports.lesson.failed())
+    if (!found && !m_ports.store.failed())
         ReportBrokenRecord();
     else
         StoreFailed();
@@ -405,7 +407,7 @@ void TestEngine::FinishTest()
 {
     setClockRunning(false);
     m_ports.environment.play(TestEnvironment::Sound::Finished);
-    if (!m_ports.lesson.FinishLesson(!m_partial)) {
+    if (!m_ports.store.FinishLesson(!m_partial)) {
         StoreFailed();
         return;
     }
@@ -442,15 +444,14 @@ void TestEngine::TimeUp()
     setClockRunning(false);
     const int minutes = m_ports.environment.timeLimitMinutes();
     LessonStore::Progress expired = m_progress;
-    const bool written = m_ports.lesson.runAsOne([&] {
-        const std::optional<int> count = m_ports.lesson.ExpireUnsolvedStates();
+    const bool written = m_ports.store.runAsOne([&] {
+        const std::optional<int> count = m_ports.store.ExpireUnsolvedStates();
         if (!count)
             return false;
         expired.solved += *count;
         expired.solvedAfterMistake += *count;
         expired.seconds = Clock::LimitSeconds(minutes);
-        return m_ports.lesson.SaveLessonProgress(expired) &&
-               m_ports.lesson.FinishLesson(!m_partial);
+        return m_ports.store.SaveLessonProgress(expired) && m_ports.store.FinishLesson(!m_partial);
     });
     if (!written) {
         StoreFailed();
@@ -486,7 +487,7 @@ void TestEngine::ReportBrokenRecord()
             Prompter::Kind::Error, Prompter::ProgramCaption(), slot(RecordErrorSlot),
             Prompter::Button::Ok | Prompter::Button::Cancel, Prompter::Button::Ok);
     });
-    if (answer == Prompter::Button::Ok && !m_ports.lesson.DeleteLesson()) {
+    if (answer == Prompter::Button::Ok && !m_ports.store.DiscardLesson()) {
         StoreFailed();
         return;
     }
@@ -505,7 +506,7 @@ void TestEngine::StoreFailed()
 
 void TestEngine::reportStoreFailure()
 {
-    const bool reading = m_ports.lesson.failure() == LessonStore::Failure::Read;
+    const bool reading = m_ports.store.failure() == LessonStore::Failure::Read;
     m_ports.prompter.showError(
         Prompter::ProgramCaption(),
         m_ports.texts.text(reading ? QStringLiteral("TTavoMainForm.RecordNotRead.message")
@@ -517,7 +518,7 @@ bool TestEngine::Leave()
     const bool store = !m_ended && m_clockRunning;
     m_ended = true;
     setClockRunning(false);
-    if (!store || m_ports.lesson.SaveLessonTime(m_progress.seconds))
+    if (!store || m_ports.store.SaveLessonTime(m_progress.seconds))
         return true;
     reportStoreFailure();
     return false;

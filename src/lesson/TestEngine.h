@@ -30,7 +30,7 @@ struct LessonPlan {
 class TestEngine {
 public:
     struct Ports {
-        LessonStore& lesson;
+        LessonStore& store;
         TestEnvironment& environment;
         TestView& view;
         Prompter& prompter;
@@ -38,14 +38,15 @@ public:
         const InterfaceTexts& texts;
     };
 
-    // `tempDir` is the program's temporary folder, where HTML content is written to be shown.
+    // `pagesFolder` is the test's own folder of temporary pages, where HTML content is written to
+    // be shown; empty when the test has none.
     TestEngine(TQuestionnaire& questionnaire, const QString& questionnairePath,
-               const QString& tempDir, Ports ports);
+               const QString& pagesFolder, Ports ports);
 
     // Starts the test of a valid questionnaire: conditions, heading, counters, the first
     // question. The options Time limit and Allow skipping are taken as they are now, for the
     // whole test.
-    void StartTest(const LessonPlan& lesson);
+    void StartTest(const LessonPlan& plan);
 
     void CheckChoice(int answer);
     void CheckTypedAnswer(const QByteArray& typed);
@@ -64,7 +65,8 @@ public:
     int currentQuestion() const { return m_current; }
     const LessonStore::Progress& progress() const { return m_progress; }
     int lessonSize() const { return m_size; }
-    const QByteArray& solutionText() const { return m_solutionText; }
+    // The answers a free-answer question accepts, as the learner reads them.
+    const QString& solutionText() const { return m_solutionText; }
 
 private:
     void ChooseNextQuestion();
@@ -84,7 +86,7 @@ private:
     void StoreFailed();
     void reportStoreFailure();
     void setClockRunning(bool running);
-    std::optional<bool> isOpen(int question);
+    std::optional<bool> hasOpenState(int question);
     void markWrong();
     void resetAnswerButtons();
     void end();
@@ -110,12 +112,12 @@ private:
     int m_found = 0;
     bool m_hadWrongAnswer = false;
     bool m_markedQuestion = false;
-    QByteArray m_solutionText;
+    QString m_solutionText;
     QByteArray m_answerText;
     QByteArray m_hint;
     QByteArray m_explanationFile;
     std::array<QByteArray, 5> m_shownTexts;
-    std::array<TestView::Mark, 4> m_marks{};
+    std::array<TestView::Mark, 4> m_answerMarks{};
 
     bool m_clockRunning = false;
     bool m_ended = false;

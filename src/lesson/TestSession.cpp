@@ -1,5 +1,6 @@
 #include "lesson/TestSession.h"
 
+#include "languages/FileProblems.h"
 #include "languages/InterfaceTexts.h"
 #include "lesson/RecordLesson.h"
 #include "platform/ProgramFolder.h"
@@ -36,25 +37,36 @@ TestSession::Outcome TestSession::Start(const QString& questionnairePath)
                                    m_ports.texts.slot(FileNotFoundSlot) + questionnairePath);
         return Outcome::NotAQuestionnaire;
     }
-    // A file that cannot be read leaves the questionnaire empty, which the check refuses.
-    m_questionnaire.LoadFromFile(questionnairePath);
+    const FileResult read = m_questionnaire.LoadFromFile(questionnairePath);
+    if (!read.ok()) {
+        m_ports.prompter.showError(
+            Prompter::ProgramCaption(),
+            FileProblems::message(QStringLiteral("TTavoMainForm.QuestionnaireNotRead.message"),
+                                  read, m_ports.texts));
+        return Outcome::NotAQuestionnaire;
+    }
     if (!AcceptQuestionnaire(m_questionnaire, m_ports.prompter, m_ports.texts))
         return Outcome::NotAQuestionnaire;
     m_ports.view.showQuestionnaire(QuestionnaireHeading::Of(m_questionnaire));
 
     if (!OpenRecordForTest(m_record, m_programDir, m_ports.prompter, m_ports.texts))
         return Outcome::RecordUnusable;
-    m_learnerLesson = SetUpLesson(m_record, m_ports.prompter, m_ports.lessonChoice, m_ports.texts,
-                                  QFileInfo(questionnairePath).fileName(), m_questionnaire);
-    if (!m_learnerLesson)
-        return Outcome::NoLesson;
+    const RecordResult<LearnerLesson> setUp =
+        SetUpLesson(m_record, m_ports.prompter, m_ports.lessonChoice, m_ports.texts,
+                    QFileInfo(questionnairePath).fileName(), m_questionnaire);
+    if (!setUp.ok())
+        return setUp.error().kind == RecordError::Kind::InUse ? Outcome::LessonInUse
+                                                              : Outcome::NoLesson;
+    m_learnerLesson = setUp.value();
 
-    m_lesson = std::make_unique<RecordLesson>(m_record, m_learnerLesson->DatNr);
-    m_engine = std::make_unique<TestEngine>(m_questionnaire, questionnairePath, m_tempDir,
-                                            TestEngine::Ports{*m_lesson, m_ports.environment,
+    m_store = std::make_unique<RecordLesson>(m_record, m_learnerLesson->DatNr);
+    m_pages = std::make_unique<QTemporaryDir>(m_tempDir + QStringLiteral("Test-XXXXXX"));
+    const QString pagesFolder = m_pages->isValid() ? m_pages->path() + QLatin1Char('/') : QString();
+    m_engine = std::make_unique<TestEngine>(m_questionnaire, questionnairePath, pagesFolder,
+                                            TestEngine::Ports{*m_store, m_ports.environment,
                                                               m_ports.view, m_ports.prompter,
                                                               m_ports.random, m_ports.texts});
-    m_engine->StartTest(m_learnerLesson->lesson);
+    m_engine->StartTest(m_learnerLesson->plan);
     return Outcome::Started;
 }
 

@@ -7,6 +7,7 @@
 #include "record/TrainingRecord.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -36,6 +37,7 @@ public:
         NotAQuestionnaire, // reported; the window stays open without a test
         RecordUnusable,    // reported; the window stays open without a test
         NoLesson,          // no lesson could be set up (reported); the window stays open
+        LessonInUse,       // the lesson runs in another window (reported); the window closes
         Started,           // the engine runs the test (and may have ended it at once)
     };
 
@@ -70,6 +72,9 @@ private:
     TQuestionnaire m_questionnaire;
     QString m_questionnairePath;
     std::optional<LearnerLesson> m_learnerLesson;
-    std::unique_ptr<LessonStore> m_lesson;
+    std::unique_ptr<LessonStore> m_store;
+    // The temporary pages of this test's HTML content, apart from those of every other test and
+    // removed with the test.
+    std::unique_ptr<QTemporaryDir> m_pages;
     std::unique_ptr<TestEngine> m_engine;
 };

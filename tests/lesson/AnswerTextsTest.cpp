@@ -9,7 +9,7 @@ using AnswerTexts::Answers;
 TEST(AnswerTexts, SolutionTextNamesTheAcceptedAnswers)
 {
     const struct {
-        Answers answers;
+        std::array<QString, 4> answers;
         const char* text;
     } cases[] = {
         {{"Paris", "", "", ""}, "\"Paris\""},
@@ -17,9 +17,10 @@ TEST(AnswerTexts, SolutionTextNamesTheAcceptedAnswers)
         {{"A", "B", "C", ""}, "\"A\", \"C\" or \"B\""},
         {{"A", "B", "C", "D"}, "\"A\", \"D\", \"C\" or \"B\""},
         {{"A", "", "C", "D"}, "\"A\", \"D\", \"C\""},
+        {{"\u03B1\u03B2\u03B3", "\u03C0", "", ""}, "\"\u03B1\u03B2\u03B3\" or \"\u03C0\""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AnswerTexts::SolutionText(c.answers), QByteArray(c.text)) << c.text;
+        EXPECT_EQ(AnswerTexts::SolutionText(c.answers), QString::fromUtf8(c.text)) << c.text;
 }
 
 TEST(AnswerTexts, TypedAnswersAreComparedWithTheAnswersShown)

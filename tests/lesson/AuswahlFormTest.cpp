@@ -42,6 +42,8 @@ protected:
         box()->setFocus();
         for (int step = box()->currentIndex(); step < row; ++step)
             QTest::keyClick(box(), Qt::Key_Down);
+        for (int step = box()->currentIndex(); step > row; --step)
+            QTest::keyClick(box(), Qt::Key_Up);
     }
 
     static LessonRow lesson(int DatNr, int F, int day)
@@ -64,7 +66,7 @@ TEST_F(AuswahlFormTest, EachWayOutReturnsItsChoice)
     struct Case {
         const char* what;
         std::function<void()> learner;
-        std::optional<int> lesson;
+        std::optional<int> repeated;
         bool all;
     };
     const Case cases[] = {
@@ -74,7 +76,8 @@ TEST_F(AuswahlFormTest, EachWayOutReturnsItsChoice)
              click("OKButton");
          },
          9, false},
-        {"OK without a pick", [this] { click("OKButton"); }, std::nullopt, false},
+        {"OK as the box opens: the latest lesson with mistakes", [this] { click("OKButton"); }, 12,
+         false},
         {"a pick, then Cancel",
          [this] {
              pick(2);
@@ -94,33 +97,47 @@ TEST_F(AuswahlFormTest, EachWayOutReturnsItsChoice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const LessonChoicePort::Choice choice = choose(earlier, c.learner);
-        EXPECT_EQ(choice.lesson, c.lesson);
+        EXPECT_EQ(choice.repeated, c.repeated);
         EXPECT_EQ(choice.all, c.all);
         EXPECT_FALSE(form.isVisible());
     }
 }
 
-TEST_F(AuswahlFormTest, EachShowingOffersTheLessonsAfreshWithoutAPick)
+TEST_F(AuswahlFormTest, EachShowingOffersTheLessonsAfreshWithTheLatestMistakesChosen)
 {
-    choose(earlier, [&] {
+    const auto first = choose(earlier, [&] {
         EXPECT_EQ(box()->count(), 3);
-        EXPECT_EQ(box()->currentIndex(), -1) << "the box starts without a pick";
-        pick(2);
+        EXPECT_EQ(box()->currentIndex(), 2) << "the latest lesson with mistakes is chosen";
         EXPECT_EQ(box()->currentText(),
                   language.locale().toString(earlier[2].Datum, QLocale::ShortFormat));
         EXPECT_EQ(box()->model()->index(2, 0).data().toString(), QStringLiteral("2"));
+        pick(0);
         click("OKButton");
     });
-    const auto again = choose({earlier[0]}, [&] {
+    EXPECT_EQ(first.repeated, 4);
+    const auto again = choose(earlier, [&] {
+        EXPECT_EQ(box()->currentIndex(), 2) << "the pick of the showing before does not count";
+        click("OKButton");
+    });
+    EXPECT_EQ(again.repeated, 12);
+
+    // A lesson without mistakes (one never finished) is offered but not chosen.
+    LessonRow unfinished = lesson(15, 0, 9);
+    const auto withoutMistakes = choose({unfinished}, [&] {
         EXPECT_EQ(box()->count(), 1);
         EXPECT_EQ(box()->currentIndex(), -1);
         click("OKButton");
     });
-    EXPECT_EQ(again.lesson, std::nullopt) << "the pick of the showing before does not count";
+    EXPECT_EQ(withoutMistakes.repeated, std::nullopt);
+    const auto latestWithMistakes = choose({earlier[0], unfinished}, [&] {
+        EXPECT_EQ(box()->currentIndex(), 0);
+        click("OKButton");
+    });
+    EXPECT_EQ(latestWithMistakes.repeated, 4);
 
     // A learner without an earlier repeatable lesson can only start the ordinary lesson.
     const auto none = choose({}, [&] { click("OKButton"); });
-    EXPECT_EQ(none.lesson, std::nullopt);
+    EXPECT_EQ(none.repeated, std::nullopt);
     EXPECT_FALSE(none.all);
 }
 
@@ -133,9 +150,11 @@ TEST_F(AuswahlFormTest, TheTextsFollowTheInterfaceLanguage)
         return qobject_cast<QPushButton*>(control)->text();
     };
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Choice"));
+    // One paragraph that the label wraps at its own width: the break placed for another font
+    // would leave "answered" alone on a line in the middle of the phrase.
     EXPECT_EQ(text("ComboBoxLabel1"),
-              QStringLiteral("If you want to repeat only the questions, you answered \r\nwrong, "
-                             "then choose a lesson here!"));
+              QStringLiteral("If you want to repeat only the questions, you answered wrong, then "
+                             "choose a lesson here!"));
     EXPECT_EQ(text("FehlerLabel"), QStringLiteral("Number of mistakes"));
     EXPECT_EQ(text("DatumLabel"), QStringLiteral("Date"));
     EXPECT_EQ(text("AllButton"), QStringLiteral("&All"));
@@ -147,6 +166,9 @@ TEST_F(AuswahlFormTest, TheTextsFollowTheInterfaceLanguage)
     EXPECT_EQ(text("AllButton"), QStringLiteral("&Alle"));
     EXPECT_EQ(text("Cancel"), QStringLiteral("&Abbrechen"));
     EXPECT_EQ(text("DatumLabel"), QStringLiteral("Datum"));
+    EXPECT_EQ(text("ComboBoxLabel1"),
+              QStringLiteral("Falls Sie nur früher falsch beantwortete Fragen wiederholen wollen, "
+                             "so wählen Sie hier eine Übung aus!"));
 
     // The German explanation wraps to more lines than the English one: the dialog grows to show
     // all of it, and the buttons stay below it, inside the dialog.

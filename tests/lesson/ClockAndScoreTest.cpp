@@ -1,4 +1,5 @@
 #include "lesson/Clock.h"
+#include "lesson/GaugeColours.h"
 #include "lesson/Score.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,27 @@ TEST(Score, SolvedSoundFollowsTheNewScore)
     EXPECT_EQ(Score::SoundFor(false, Score::Of(5, 1)), SolvedSound::Great);
     EXPECT_EQ(Score::SoundFor(false, Score::Of(4, 1)), SolvedSound::Fine);
     EXPECT_EQ(Score::SoundFor(true, 100), SolvedSound::Ok);
+}
+
+// The percentage on the gauge reads on each of its fills.
+TEST(Score, TheGaugeWritesItsPercentageInAColourThatReadsOnTheFill)
+{
+    const struct {
+        QColor background;
+        QColor text;
+    } cases[] = {
+        {Qt::yellow, Qt::black}, {Qt::green, Qt::black},    {Qt::red, Qt::black},
+        {Qt::white, Qt::black},  {Qt::darkBlue, Qt::white}, {Qt::black, Qt::white},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GaugeColours::TextOn(c.background), c.text) << c.background.name().toStdString();
+    for (const GaugeColour colour : {GaugeColour::Red, GaugeColour::Yellow, GaugeColour::Green}) {
+        const QColor fill = GaugeColours::Fill(colour);
+        EXPECT_GE(GaugeColours::Contrast(fill, GaugeColours::TextOn(fill)), 4.5)
+            << fill.name().toStdString();
+    }
+    EXPECT_NEAR(GaugeColours::Contrast(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(GaugeColours::Contrast(Qt::yellow, Qt::white), 1.07, 0.01) << "white on yellow";
 }
 
 TEST(Clock, ShowsMinutesAndSeconds)

@@ -36,14 +36,14 @@ protected:
         ASSERT_TRUE(record.OpenTrainingRecord(folder.path() + QLatin1Char('/')).ok());
     }
 
-    std::optional<LearnerLesson> setUp(const QString& learner, int questions = 10)
+    RecordResult<LearnerLesson> setUp(const QString& learner, int questions = 10)
     {
         QList<Record> records;
         for (int question = 1; question <= questions; ++question)
             records.append({"Question " + QByteArray::number(question), {"a", "b"}, "0"});
         return setUp(learner, questionnaireOf(records));
     }
-    std::optional<LearnerLesson> setUp(const QString& learner, const TQuestionnaire& questionnaire)
+    RecordResult<LearnerLesson> setUp(const QString& learner, const TQuestionnaire& questionnaire)
     {
         prompter.thenInput(learner);
         return SetUpLesson(record, prompter, choice, texts, QStringLiteral("Geography.tve"),
@@ -87,10 +87,10 @@ protected:
 TEST_F(LessonSetUpTest, ANewLearnerGetsEveryQuestion)
 {
     const auto first = setUp(QStringLiteral("Anna"));
-    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(first.ok());
     EXPECT_FALSE(first->continued);
-    EXPECT_EQ(first->lesson.size, 10);
-    EXPECT_FALSE(first->lesson.partial);
+    EXPECT_EQ(first->plan.size, 10);
+    EXPECT_FALSE(first->plan.partial);
     EXPECT_EQ(openQuestions(first->DatNr), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_TRUE(choice.askedFor.isEmpty()) << "no lesson choice for a new learner";
     ASSERT_EQ(prompter.prompts().size(), 1);
@@ -104,25 +104,25 @@ TEST_F(LessonSetUpTest, ACancelledNameIsXXX)
     const auto lesson =
         SetUpLesson(record, prompter, choice, texts, QStringLiteral("a.tve"),
                     questionnaireOf({{"Q1", {"a", "b"}, "0"}, {"Q2", {"a", "b"}, "0"}}));
-    ASSERT_TRUE(lesson.has_value());
+    ASSERT_TRUE(lesson.ok());
     EXPECT_EQ(lesson->learner, QStringLiteral("XXX"));
 }
 
 TEST_F(LessonSetUpTest, AnUnfinishedLessonIsContinued)
 {
-    auto first = setUp(QStringLiteral("Anna"));
-    answer(first->DatNr, {0, 1, 2, 3}, {3}, 77);
-    first->lock.reset(); // its window closes
+    LearnerLesson first = setUp(QStringLiteral("Anna")).value();
+    answer(first.DatNr, {0, 1, 2, 3}, {3}, 77);
+    first.lock.reset(); // its window closes
 
     const auto again = setUp(QStringLiteral("Anna"));
-    ASSERT_TRUE(again.has_value());
+    ASSERT_TRUE(again.ok());
     EXPECT_TRUE(again->continued);
-    EXPECT_EQ(again->DatNr, first->DatNr);
-    EXPECT_EQ(again->lesson.progress.solved, 4);
-    EXPECT_EQ(again->lesson.progress.solvedAfterMistake, 1);
-    EXPECT_EQ(again->lesson.progress.seconds, 77);
-    EXPECT_EQ(again->lesson.size, 10) << "6 open states + 1 mistake record + 4 - 1";
-    EXPECT_FALSE(again->lesson.partial);
+    EXPECT_EQ(again->DatNr, first.DatNr);
+    EXPECT_EQ(again->plan.progress.solved, 4);
+    EXPECT_EQ(again->plan.progress.solvedAfterMistake, 1);
+    EXPECT_EQ(again->plan.progress.seconds, 77);
+    EXPECT_EQ(again->plan.size, 10) << "6 open states + 1 mistake record + 4 - 1";
+    EXPECT_FALSE(again->plan.partial);
     EXPECT_TRUE(prompter.messageTexts().last().startsWith(
         QStringLiteral("Welcome for continuation of your lesson of the ")));
     EXPECT_TRUE(choice.askedFor.isEmpty());
@@ -136,10 +136,10 @@ TEST_F(LessonSetUpTest, TheWrongAnswersOfOneLessonAreRepeated)
 
     choice.next = {first->DatNr, false};
     const auto repetition = setUp(QStringLiteral("Anna"));
-    ASSERT_TRUE(repetition.has_value());
+    ASSERT_TRUE(repetition.ok());
     EXPECT_EQ(choice.askedFor, QList<QList<int>>{{first->DatNr}});
-    EXPECT_EQ(repetition->lesson.size, 3);
-    EXPECT_TRUE(repetition->lesson.partial);
+    EXPECT_EQ(repetition->plan.size, 3);
+    EXPECT_TRUE(repetition->plan.partial);
     EXPECT_EQ(openQuestions(repetition->DatNr), (QList<int>{2, 4, 7})) << "in the earlier order";
     EXPECT_EQ(prompter.prompts().at(prompter.prompts().size() - 1).type,
               ScriptedPrompter::Type::QuestionBeep);
@@ -156,10 +156,10 @@ TEST_F(LessonSetUpTest, AllAsksEveryQuestionAndEveryEarlierMistake)
 
     choice.next = {std::nullopt, true};
     const auto all = setUp(QStringLiteral("Anna"));
-    ASSERT_TRUE(all.has_value());
+    ASSERT_TRUE(all.ok());
     EXPECT_EQ(choice.askedFor.last(), (QList<int>{first->DatNr, second->DatNr}));
-    EXPECT_EQ(all->lesson.size, 13);
-    EXPECT_TRUE(all->lesson.partial);
+    EXPECT_EQ(all->plan.size, 13);
+    EXPECT_TRUE(all->plan.partial);
     EXPECT_EQ(openQuestions(all->DatNr).count(5), 3);
     EXPECT_EQ(openQuestions(all->DatNr).count(2), 2);
 }
@@ -184,7 +184,7 @@ TEST(RecordForTest, ARecordThatIsNoDatabaseIsReportedAndLeftAlone)
 TEST_F(LessonSetUpTest, AClosedRecordIsReportedAndGivesNoLesson)
 {
     record.CloseTrainingRecord();
-    EXPECT_FALSE(setUp(QStringLiteral("Anna")).has_value());
+    EXPECT_FALSE(setUp(QStringLiteral("Anna")).ok());
     ASSERT_EQ(prompter.messageTexts().size(), 1);
     EXPECT_TRUE(prompter.messageTexts().first().startsWith(
         QStringLiteral("The training record in the folder Score cannot be used")));
@@ -199,14 +199,14 @@ TEST_F(LessonSetUpTest, AWholeLessonIsRecorded)
                          {"Capital of Italy?", {"Milan", "Rome"}, "1"},
                          {"Highest mountain?", {"Mount Everest", "Everest"}, "4"}});
     const auto setUp = this->setUp(QStringLiteral("Anna"), questionnaire);
-    ASSERT_TRUE(setUp.has_value());
+    ASSERT_TRUE(setUp.ok());
     RecordLesson lesson(record, setUp->DatNr);
     FakeEnvironment environment;
     RecordingView view;
     ScriptedRandom random;
     TestEngine engine(questionnaire, QStringLiteral("/q/Geography.tve"), folder.path(),
                       {lesson, environment, view, prompter, random, texts});
-    engine.StartTest(setUp->lesson);
+    engine.StartTest(setUp->plan);
     while (!engine.ended()) {
         const int question = engine.currentQuestion();
         if (question == 2) {

@@ -34,7 +34,7 @@ public:
         m_lesson.DropQuestionState(*m_lesson.FindQuestionState(question));
     }
     void breakStore() { m_lesson.failFromNowOn(); }
-    bool deleted() { return m_lesson.deleted(); }
+    bool discarded() { return m_lesson.discarded(); }
 
 private:
     MemoryLesson m_lesson;
@@ -63,7 +63,7 @@ public:
             other.DeleteQuestionState(*other.FindQuestionState(m_DatNr, question).value()).ok());
     }
     void breakStore() { m_record.CloseTrainingRecord(); }
-    bool deleted()
+    bool discarded()
     {
         TTrainingRecord other;
         EXPECT_TRUE(other.OpenTrainingRecord(m_folder.path() + QLatin1Char('/')).ok());
@@ -109,7 +109,7 @@ TYPED_TEST(LessonStoreTest, AStateThatIsGoneIsABrokenRecord)
         this->engine->CheckChoice(0);
         EXPECT_TRUE(this->engine->ended());
         EXPECT_EQ(this->prompter.messageTexts(), QStringList{BrokenRecord});
-        EXPECT_EQ(this->store.deleted(), answer == Button::Ok);
+        EXPECT_EQ(this->store.discarded(), answer == Button::Ok);
     }
 }
 
@@ -151,7 +151,7 @@ TYPED_TEST(LessonStoreTest, TheDrawStopsAtTheFirstReadThatFails)
     EXPECT_TRUE(this->engine->ended());
     ASSERT_EQ(this->prompter.messageTexts().size(), 2);
     EXPECT_EQ(this->prompter.messageTexts().last(), NotRead);
-    EXPECT_FALSE(this->store.deleted());
+    EXPECT_FALSE(this->store.discarded());
 }
 
 TYPED_TEST(LessonStoreTest, ALessonThatCannotBeDeletedAfterOkIsReported)

@@ -19,7 +19,7 @@ QuestionChoice::Situation situation(QSet<int> open, QSet<int> marked, int curren
     s.questionCount = 5;
     s.current = current;
     s.currentMarked = marked.contains(current);
-    s.isOpen = [open](int question) -> std::optional<bool> {
+    s.hasOpenState = [open](int question) -> std::optional<bool> {
         return open.contains(question);
     };
     s.isMarked = [marked](int question) {
@@ -98,7 +98,7 @@ TEST(QuestionChoice, TheFirstReadThatFailsEndsTheChoice)
         QuestionChoice::Situation s = situation({}, c.marked, c.current);
         s.solved = 0;
         QList<int> reads;
-        s.isOpen = [&](int question) -> std::optional<bool> {
+        s.hasOpenState = [&](int question) -> std::optional<bool> {
             reads.append(question);
             if (question == c.unreadable)
                 return std::nullopt;

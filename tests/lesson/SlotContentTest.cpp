@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -87,12 +88,17 @@ TEST_F(SlotContentTest, HtmlContentIsWrittenToTheSlotsFileEachTimeItIsShown)
     EXPECT_EQ(written.readAll(), "<!--html-->second");
     EXPECT_EQ(second.htmlFile, written.fileName());
 
-    // Without the temporary folder the content cannot be shown as a page.
-    const SlotContent unwritten =
-        PrepareSlot("<!--html-->x", 0, {rtfQuestions(), tempDir() + "missing/"}, false);
-    EXPECT_EQ(unwritten.kind, Kind::Missing);
-    EXPECT_TRUE(unwritten.zoomTarget.isEmpty());
-    EXPECT_EQ(unwritten.displayText, QStringLiteral("<!--html-->x"));
+    // Without the folder of pages the content cannot be shown as a page, and no page is written
+    // anywhere else.
+    const QString pagesFolders[] = {tempDir() + "missing/", QString()};
+    for (const QString& pagesFolder : pagesFolders) {
+        const SlotContent unwritten =
+            PrepareSlot("<!--html-->x", 0, {rtfQuestions(), pagesFolder}, false);
+        EXPECT_EQ(unwritten.kind, Kind::Missing) << pagesFolder.toStdString();
+        EXPECT_TRUE(unwritten.zoomTarget.isEmpty());
+        EXPECT_EQ(unwritten.displayText, QStringLiteral("<!--html-->x"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Question.html")));
 }
 
 TEST_F(SlotContentTest, OnlyTextOfTheQuestionnaireShowsInTheSymbolFont)

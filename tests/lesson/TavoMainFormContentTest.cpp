@@ -5,7 +5,9 @@
 #include "WindowFixture.h"
 #include "lesson/TestSession.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -59,11 +61,11 @@ TEST_F(TavoMainFormContentTest, EachKindOfContentInTheQuestionDisplay)
         {"circuit.rtf", "Ohm's law", false, rtfQuestions + "Circuit.RTF"},
         {"Manual.pdf", "file:rtfQuestions\\Manual.pdf", false, rtfQuestions + "Manual.pdf"},
         {"Page.htm", "Page.htm", true, rtfQuestions + "Page.htm"},
-        {"<!--HTML--><b>Bold</b> words", "<!--HTML--><b>Bold</b> words", true,
-         programFolder.TempDir() + "Question.html"},
+        {"<!--HTML--><b>Bold</b> words", "<!--HTML--><b>Bold</b> words", true, "Question.html"},
         {" <!--html-->no", " <!--html-->no", false, {}},
         {"Missing.rtf", "Missing.rtf", false, {}},
     };
+    QString htmlPage;
     for (const auto& c : cases) {
         showQuestion(c.field);
         ASSERT_NE(form->session(), nullptr) << c.field.constData();
@@ -73,15 +75,69 @@ TEST_F(TavoMainFormContentTest, EachKindOfContentInTheQuestionDisplay)
         EXPECT_EQ(zoom->isEnabled(), !c.zoomTarget.isEmpty()) << c.field.constData();
         if (!c.zoomTarget.isEmpty()) {
             zoom->click();
-            EXPECT_EQ(host.links.last(), std::make_pair(c.zoomTarget, QString()));
+            const QFileInfo opened(host.links.last().first);
+            // A page of HTML content lies in a folder of the test's own in the temporary folder.
+            if (c.zoomTarget == "Question.html") {
+                EXPECT_EQ(opened.fileName(), c.zoomTarget);
+                EXPECT_EQ(QFileInfo(opened.path()).path() + "/", programFolder.TempDir());
+                htmlPage = opened.filePath();
+            } else {
+                EXPECT_EQ(opened.filePath(), c.zoomTarget);
+            }
+            EXPECT_EQ(host.links.last().second, QString());
         }
     }
-    // Two HTML questions in turn write the same page.
+    // The next test shows its HTML question from a page of its own; the page of the test before
+    // is gone with it.
     showQuestion("<!--html-->second");
     EXPECT_TRUE(display("WebBrowser1")->toPlainText().contains("second"));
-    QFile page(programFolder.TempDir() + "Question.html");
+    child<QToolButton>(form, "SpeedButton11")->click();
+    QFile page(host.links.last().first);
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_EQ(page.readAll(), "<!--html-->second");
+    EXPECT_FALSE(htmlPage.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(htmlPage));
+}
+
+// Two windows show HTML questions at the same time: each shows and opens its own page, and a
+// window's pages go when it closes.
+TEST_F(TavoMainFormContentTest, EachWindowHasItsOwnTemporaryPages)
+{
+    QPointer<TTavoMainForm> windows[2];
+    QString pages[2];
+    for (int window = 0; window < 2; ++window) {
+        const QByteArray question = "<!--html-->Question of window " + QByteArray::number(window);
+        const QString path =
+            writeQuestionnaire(questionnaireOf({{question, {"<!--html-->Yes", "No"}, "0"}}),
+                               QStringLiteral("W%1.tve").arg(window));
+        host.scriptedPrompter.thenChooseFile(path);
+        host.scriptedPrompter.thenInput(QStringLiteral("Anna"));
+        windows[window] = TTavoMainForm::open(area, host);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return windows[window]->session() != nullptr; }));
+    }
+    for (int window = 0; window < 2; ++window) {
+        SCOPED_TRACE(window);
+        child<QToolButton>(windows[window], "SpeedButton11")->click();
+        pages[window] = host.links.last().first;
+        QFile page(pages[window]);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        EXPECT_EQ(page.readAll(), "<!--html-->Question of window " + QByteArray::number(window));
+        EXPECT_TRUE(child<QTextBrowser>(windows[window], "WebBrowser1")
+                        ->toPlainText()
+                        .contains(QStringLiteral("Question of window %1").arg(window)));
+        child<QToolButton>(windows[window], "SpeedButton12")->click();
+        EXPECT_EQ(QFileInfo(host.links.last().first).dir(), QFileInfo(pages[window]).dir());
+    }
+    EXPECT_NE(QFileInfo(pages[0]).dir(), QFileInfo(pages[1]).dir());
+
+    child<QToolButton>(windows[0], "ToolButton6")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows[0].isNull(); }));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(pages[0]).path()));
+    EXPECT_TRUE(QFileInfo::exists(pages[1]));
+    child<QToolButton>(windows[1], "ToolButton6")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows[1].isNull(); }));
+    EXPECT_EQ(QDir(programFolder.TempDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 TEST_F(TavoMainFormContentTest, AClickedLinkOpensFromRtfQuestions)

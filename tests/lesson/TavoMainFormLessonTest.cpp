@@ -3,9 +3,11 @@
 
 #include "Fixtures.h"
 #include "WindowFixture.h"
+#include "lesson/GaugeColours.h"
 #include "lesson/TestSession.h"
 #include "record/TrainingRecord.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -110,6 +112,32 @@ TEST_F(TavoMainFormLessonTest, AFullLessonWithMouseKeyboardAndTypedAnswers)
     EXPECT_EQ(host.environment.sounds.last(), TestEnvironment::Sound::Finished);
 }
 
+// The score gauge takes the colour of the score, and its percentage stays readable on each.
+TEST_F(TavoMainFormLessonTest, TheScoreGaugeIsReadableInEachColour)
+{
+    form = openTest(writeQuestionnaire(questionnaireOf({France, Italy, Spain})));
+    auto* gauge = child<QProgressBar>(form, "Gauge1");
+    const struct {
+        int score;
+        Score::GaugeColour colour;
+        QColor fill;
+    } cases[] = {
+        {100, Score::GaugeColour::Green, Qt::green},
+        {66, Score::GaugeColour::Yellow, Qt::yellow},
+        {33, Score::GaugeColour::Red, Qt::red},
+    };
+    for (const auto& c : cases) {
+        form->showProgress(3, c.score, c.colour);
+        const QPalette& palette = gauge->palette();
+        EXPECT_EQ(gauge->value(), c.score);
+        EXPECT_EQ(palette.color(QPalette::Highlight), c.fill) << c.score;
+        EXPECT_GE(GaugeColours::Contrast(palette.color(QPalette::Highlight),
+                                         palette.color(QPalette::HighlightedText)),
+                  4.5)
+            << c.score;
+    }
+}
+
 TEST_F(TavoMainFormLessonTest, ClosingHalfWayKeepsTheLessonForTheNextWindow)
 {
     host.environment.allowSkippingOn = true;
@@ -186,6 +214,36 @@ TEST_F(TavoMainFormLessonTest, AFileThatCannotBeStartedLeavesTheWindowEmpty)
               "Please solve the following problems! There are:  0");
     EXPECT_EQ(form->windowTitle(), "Tavo");
     EXPECT_FALSE(lessonOf(QStringLiteral("Anna")).fertig);
+}
+
+// A window whose lesson runs in another window is refused: it closes, and the learner is back in
+// the window they were in, with the keyboard there.
+TEST_F(TavoMainFormLessonTest, AWindowRefusedItsLessonClosesAndGivesTheFocusBack)
+{
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    const QString capitals = writeQuestionnaire(questionnaireOf({France, Italy}));
+    form = openTest(capitals);
+    QPointer<TTavoMainForm> other =
+        openTest(writeQuestionnaire(questionnaireOf({Spain}), QStringLiteral("Spain.tve")));
+    QMdiSubWindow* learnerWasIn = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    area.setActiveSubWindow(learnerWasIn);
+
+    host.scriptedPrompter.thenChooseFile(capitals);
+    host.scriptedPrompter.thenInput(QStringLiteral("Anna"));
+    QPointer<TTavoMainForm> refused = TTavoMainForm::open(area, host);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.isNull(); }));
+    EXPECT_EQ(host.scriptedPrompter.messageTexts().last(),
+              "This lesson is already being taken in another Tavo window. Go on with it there, or "
+              "close that window and start again.");
+    EXPECT_EQ(area.subWindowList().size(), 2);
+    EXPECT_EQ(area.activeSubWindow(), learnerWasIn);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && (focus == form || form->isAncestorOf(focus)))
+        << (focus ? focus->objectName().toStdString() : "no focus");
+    ASSERT_NE(form->session(), nullptr);
+    EXPECT_FALSE(form->session()->engine()->ended());
+    EXPECT_NE(other->session(), nullptr);
 }
 
 // With a one-minute limit the test ends at the sixtieth second, also while a box is open: the

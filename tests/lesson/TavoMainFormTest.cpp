@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "WindowFixture.h"
 #include "lesson/TestSession.h"
 #include "record/TrainingRecord.h"
@@ -91,6 +92,32 @@ TEST_F(TavoMainFormTest, ShowsItsTextsBeforeATestStarts)
     for (const auto& h : hints)
         EXPECT_EQ(child<QWidget>(form, QLatin1String(h.control))->toolTip(), QLatin1String(h.hint))
             << h.control;
+}
+
+// The score's label speaks the interface language too, and stays clear of the gauge beside it.
+TEST_F(TavoMainFormTest, TheScoreLabelFollowsTheLanguage)
+{
+    const struct {
+        const char* language;
+        std::function<void(InterfaceLanguage&)> apply;
+        const char* caption;
+    } cases[] = {
+        {"English", [](InterfaceLanguage& language) { language.ApplyEnglishTexts(); }, "Score"},
+        {"German", [](InterfaceLanguage& language) { language.ApplyGermanTexts(); }, "Punkte"},
+        {"a language file",
+         [](InterfaceLanguage& language) {
+             ASSERT_TRUE(language.LoadLanguageFile(Fixtures::dataPath("Deutsch.lgtv")));
+         },
+         "% richtig"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        c.apply(host.language());
+        TTavoMainForm* form = TTavoMainForm::open(area, host);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caption(form, "ScoreLabel"), QString::fromUtf8(c.caption));
+        EXPECT_LT(place(form, "ScoreLabel").right(), place(form, "Gauge1").left());
+    }
 }
 
 TEST_F(TavoMainFormTest, AsksForAQuestionnaireWithTheSoundAndTheFilterOfTheLanguage)

@@ -123,13 +123,41 @@ TEST_F(EngineTest, TypedAnswers)
 TEST_F(EngineTest, ShowAnswerCountsTheQuestionAsWrong)
 {
     start({Everest, Paris});
-    EXPECT_EQ(engine->solutionText(), QByteArray("\"Mount Everest\" or \"Everest\""));
+    EXPECT_EQ(engine->solutionText(), QStringLiteral("\"Mount Everest\" or \"Everest\""));
     engine->ShowAnswer();
     EXPECT_EQ(messages(),
               QStringList{QStringLiteral("\"Mount Everest\" or \"Everest\" is correct!")});
     engine->CheckTypedAnswer("Everest");
     EXPECT_EQ(engine->progress().solvedAfterMistake, 1);
     EXPECT_EQ(environment.sounds.last(), Sound::Ok);
+}
+
+// In a questionnaire whose answers are in the Symbol font, the answers read as Greek in the
+// displays, and so in the messages that name them; the rest of each message keeps its letters.
+TEST_F(EngineTest, MessagesNameTheAnswersAsTheDisplaysShowThem)
+{
+    const Record greek{"Alpha, beta, gamma? Or pi?", {"abg", "p"}, "4", {}, "The beginning."};
+    for (const bool showAnswer : {true, false}) {
+        SCOPED_TRACE(showAnswer);
+        prompter = ScriptedPrompter();
+        questionnaire = questionnaireOf({greek});
+        questionnaire.setLine(1, "-Greek letters");
+        questionnaire.setLine(3, "Symbol");
+        lesson = MemoryLesson::ForQuestions(1);
+        startLesson({{}, 1, false});
+        ASSERT_EQ(view.shown.last().contents[1].displayText, QStringLiteral("\u03B1\u03B2\u03B3"));
+        if (showAnswer) {
+            engine->ShowAnswer();
+            EXPECT_EQ(messages(), QStringList{QStringLiteral(
+                                      "\"\u03B1\u03B2\u03B3\" or \"\u03C0\" is correct!")});
+        } else {
+            engine->CheckTypedAnswer("p");
+            EXPECT_EQ(messages(),
+                      (QStringList{
+                          QStringLiteral("Yes, \"\u03B1\u03B2\u03B3\" or \"\u03C0\" is correct!"),
+                          QStringLiteral("The beginning.")}));
+        }
+    }
 }
 
 TEST_F(EngineTest, ALessonOfOneEndsWhenItIsSolved)

@@ -5,11 +5,13 @@
 
 #include "EngineFixture.h"
 #include "Fixtures.h"
+#include "HeldToFilePermissions.h"
 #include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -157,6 +159,29 @@ TEST_F(TestSessionTest, WhatIsRefusedBeforeATestStarts)
     }
 }
 
+// A questionnaire that cannot be read is reported with the system's reason, not as a file that
+// is no questionnaire.
+TEST_F(TestSessionTest, AQuestionnaireThatCannotBeReadIsReportedWithTheReason)
+{
+    const QString path = writeQuestionnaire(questionnaireOf({Paris}));
+    ASSERT_TRUE(QFile::setPermissions(path, {}));
+    {
+        const HeldToFilePermissions held;
+        const auto test = session();
+        EXPECT_EQ(test->Start(path), Outcome::NotAQuestionnaire);
+        EXPECT_EQ(test->engine(), nullptr);
+    }
+    ASSERT_EQ(prompter.messageTexts().size(), 1);
+    const QString message = prompter.messageTexts().first();
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("The questionnaire could not be read, so the test cannot start:\r\n") +
+        path + QStringLiteral("\r\nThe file could not be read: ")))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("Permission denied"))) << message.toStdString();
+    EXPECT_EQ(prompter.prompts().first().type, ScriptedPrompter::Type::ErrorBeep);
+    EXPECT_TRUE(view.headingsShown.isEmpty());
+}
+
 TEST_F(TestSessionTest, AQuestionnaireWithoutQuestionsEndsAtOnce)
 {
     const QString path = writeQuestionnaire(questionnaireOf({}));
@@ -237,7 +262,7 @@ TEST_F(TestSessionTest, ALessonRunsInOneWindowAtATime)
         RecordingView secondView;
         TestSession second(programFolder,
                            {secondPrompter, environment, secondView, random, lessonChoice, texts});
-        EXPECT_EQ(second.Start(path), Outcome::NoLesson);
+        EXPECT_EQ(second.Start(path), Outcome::LessonInUse);
         EXPECT_EQ(secondPrompter.messageTexts(), QStringList{LessonInUse});
         EXPECT_TRUE(secondView.shown.isEmpty());
     }
@@ -295,7 +320,7 @@ TEST_F(TestSessionTest, ALessonRunningInAnotherProcessIsNotContinued)
     const QString path = programFolder.filePath(QStringLiteral("Crash.tve"));
 
     prompter.thenInput(QStringLiteral("Kim"));
-    EXPECT_EQ(session()->Start(path), Outcome::NoLesson);
+    EXPECT_EQ(session()->Start(path), Outcome::LessonInUse);
     EXPECT_EQ(prompter.messageTexts(), QStringList{LessonInUse});
 
     child.kill();

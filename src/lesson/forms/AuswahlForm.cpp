@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -28,6 +29,17 @@ QLabel* boldLabel(QWidget* parent, const char* objectName)
     bold.setBold(true);
     label->setFont(bold);
     return label;
+}
+
+// The explanation's text with its line breaks, which were placed for a wider font, taken out:
+// the label wraps it at its own width. A word divided at a break ("wieder-" "holen") is joined.
+QString asOneParagraph(QString text)
+{
+    static const QRegularExpression dividedWord(QStringLiteral("-\\r?\\n(?=\\p{Ll})"));
+    static const QRegularExpression lineBreak(QStringLiteral("\\s*\\r?\\n\\s*"));
+    text.replace(dividedWord, QString());
+    text.replace(lineBreak, QStringLiteral(" "));
+    return text;
 }
 
 QPushButton* button(QWidget* parent, const char* objectName, int x)
@@ -56,6 +68,7 @@ TAuswahlForm::TAuswahlForm(InterfaceLanguage& language, QWidget* parent)
 
 void TAuswahlForm::fitExplanation()
 {
+    m_explanation->setText(asOneParagraph(m_explanation->text()));
     // 340 x 167 holds three lines of the explanation; a language whose text wraps to more lines
     // makes the dialog taller rather than cut the text.
     constexpr int Top = 4;
@@ -119,15 +132,23 @@ void TAuswahlForm::offer(const QList<LessonRow>& repeatable)
     m_pick.reset();
     m_lessons->removeRows(0, m_lessons->rowCount());
     const QLocale locale = m_language.locale();
-    for (const LessonRow& lesson : repeatable) {
-        auto* mistakes = new QStandardItem(QString::number(lesson.F));
+    for (const LessonRow& row : repeatable) {
+        auto* mistakes = new QStandardItem(QString::number(row.F));
         mistakes->setTextAlignment(Qt::AlignCenter);
-        auto* datum = new QStandardItem(locale.toString(lesson.Datum, QLocale::ShortFormat));
-        datum->setData(lesson.DatNr, DatNrRole);
+        auto* datum = new QStandardItem(locale.toString(row.Datum, QLocale::ShortFormat));
+        datum->setData(row.DatNr, DatNrRole);
         m_lessons->appendRow({mistakes, datum});
     }
-    // Only a pick made during this showing counts, so the box starts empty.
-    m_lessonBox->setCurrentIndex(-1);
+    // The pick of an earlier showing does not count: the box starts with the latest lesson that
+    // has mistakes to repeat, as picked, or empty when there is none.
+    int latest = -1;
+    for (int row = 0; row < repeatable.size(); ++row) {
+        if (repeatable[row].F > 0)
+            latest = row;
+    }
+    m_lessonBox->setCurrentIndex(latest);
+    if (latest >= 0)
+        m_pick = repeatable[latest].DatNr;
 }
 
 LessonChoicePort::Choice TAuswahlForm::choiceFor(int outcome) const

@@ -84,6 +84,8 @@ private:
     // Runs a dialog of the window's own: a time-up meanwhile closes the window only afterwards.
     void ownDialog(const std::function<void()>& run);
     void closeWhenFree();
+    // A window refused its test closes, and the learner is back in the window used before it.
+    void closeRefused();
     void setFreeAnswerMode(bool freeAnswer);
     QString text(const QString& key) const;
     QString slot(int number) const;

@@ -1,4 +1,5 @@
 #include "languages/InterfaceLanguage.h"
+#include "lesson/GaugeColours.h"
 #include "lesson/TestSession.h"
 #include "lesson/forms/SlotDisplay.h"
 #include "lesson/forms/TavoMainForm.h"
@@ -14,7 +15,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -25,19 +28,6 @@
 namespace {
 
 constexpr int ContinueSlot = 112;
-
-QColor gaugeColour(Score::GaugeColour colour)
-{
-    switch (colour) {
-    case Score::GaugeColour::Green:
-        return Qt::green;
-    case Score::GaugeColour::Red:
-        return Qt::red;
-    case Score::GaugeColour::Yellow:
-        break;
-    }
-    return Qt::yellow;
-}
 
 QFont withFamily(const QFont& base, const QString& family, int pointSize)
 {
@@ -128,6 +118,8 @@ void TTavoMainForm::StartTest(const QString& path)
     if (outcome != TestSession::Outcome::Started) {
         m_session.reset();
         showNoTest();
+        if (outcome == TestSession::Outcome::LessonInUse)
+            closeRefused();
         return;
     }
     setWindowTitle(m_session->caption(Prompter::ProgramCaption()));
@@ -212,7 +204,10 @@ void TTavoMainForm::showProgress(int solved, int score, Score::GaugeColour colou
     Anzahl->adjustSize();
     Gauge1->setValue(score);
     QPalette palette = Gauge1->palette();
-    palette.setColor(QPalette::Highlight, gaugeColour(colour));
+    const QColor fill = GaugeColours::Fill(colour);
+    palette.setColor(QPalette::Highlight, fill);
+    // The percentage where it crosses the fill.
+    palette.setColor(QPalette::HighlightedText, GaugeColours::TextOn(fill));
     Gauge1->setPalette(palette);
 }
 
@@ -292,6 +287,24 @@ void TTavoMainForm::closeWhenFree()
 {
     // Later: the engine goes on inside the call that ended the test.
     QTimer::singleShot(0, this, [this] { frameWindow()->close(); });
+}
+
+void TTavoMainForm::closeRefused()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(frameWindow());
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    if (!area) {
+        frameWindow()->close();
+        return;
+    }
+    QPointer<QMdiSubWindow> before;
+    for (QMdiSubWindow* window : area->subWindowList(QMdiArea::ActivationHistoryOrder)) {
+        if (window != frame)
+            before = window;
+    }
+    frame->close();
+    if (before)
+        area->setActiveSubWindow(before);
 }
 
 void TTavoMainForm::closeEvent(QCloseEvent* event)
