@@ -6,7 +6,6 @@
 #include "platform/forms/QtPrompter.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 int main(int argc, char* argv[])
 {
@@ -28,8 +27,8 @@ int main(int argc, char* argv[])
         return 1;
 
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1 && QFileInfo(arguments.at(1)).isFile())
-        mainWindow.setStartFile(QFileInfo(arguments.at(1)).absoluteFilePath());
+    if (arguments.size() > 1)
+        mainWindow.setStartArgument(arguments.at(1));
 
     mainWindow.show();
     return QApplication::exec();

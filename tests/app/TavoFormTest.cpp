@@ -712,6 +712,47 @@ TEST_F(TavoFormTest, AQuestionnaireNamedAtStartOpensInAFirstTestWindow)
     EXPECT_EQ(form->takeStartFile(), QString());
 }
 
+// A name on the command line that is no file is reported once the main window shows; no test
+// window opens, and the main window stays.
+TEST_F(TavoFormTest, AStartArgumentThatNamesNoFileIsReported)
+{
+    const struct {
+        const char* name;
+        QString argument;
+    } cases[] = {
+        {"a missing file", folder.filePath(QStringLiteral("Gone.tve"))},
+        {"a folder", folder.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompter casePrompter;
+        TTavoForm form(ProgramFolder(folder.path()), casePrompter, player);
+        ASSERT_TRUE(form.MakeRuntimeFolders());
+        form.setStartArgument(c.argument);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !casePrompter.prompts().isEmpty(); }));
+        EXPECT_EQ(casePrompter.messageTexts(),
+                  QStringList{QStringLiteral("Could not find the file:\r\n") + c.argument});
+        EXPECT_EQ(casePrompter.prompts().first().kind, Prompter::Kind::Error);
+        EXPECT_TRUE(form.mdiArea()->subWindowList().isEmpty());
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.takeStartFile(), QString());
+    }
+}
+
+TEST_F(TavoFormTest, AStartArgumentThatNamesAFileIsTheStartFile)
+{
+    const QString questionnaire = folder.filePath(QStringLiteral("Geography.tve"));
+    Fixtures::writeFile(questionnaire, "");
+    const auto form = start();
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    form->setStartArgument(QStringLiteral("Geography.tve"));
+    QDir::setCurrent(current);
+    EXPECT_EQ(form->takeStartFile(), questionnaire) << "the path the test window can open";
+    EXPECT_TRUE(prompter.prompts().isEmpty());
+}
+
 TEST_F(TavoFormTest, TheStartFileIsTakenOnce)
 {
     const auto form = start();

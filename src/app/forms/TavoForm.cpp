@@ -170,12 +170,25 @@ void TTavoForm::RList1Click()
     m_scoreForm->exec();
 }
 
+void TTavoForm::setStartArgument(const QString& argument)
+{
+    const QFileInfo file(argument);
+    if (file.isFile())
+        setStartFile(file.absoluteFilePath());
+    else
+        m_missingStartFile = file.absoluteFilePath();
+}
+
 void TTavoForm::Timer1Timer()
 {
     if (!WindowPlacement::fromSettings(m_settings).normal)
         showMaximized();
     if (!m_startFile.isEmpty())
         TTavoMainForm::open(*m_mdiArea, *m_testHost);
+    if (!m_missingStartFile.isEmpty())
+        m_prompter.showError(Prompter::ProgramCaption(),
+                             m_language.texts().slot(InterfaceTexts::FileNotFoundSlot) +
+                                 std::exchange(m_missingStartFile, QString()));
 }
 
 void TTavoForm::refreshOptions()

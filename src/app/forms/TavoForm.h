@@ -60,6 +60,10 @@ public:
     QAction* action(Command command) const { return m_actions.value(command); }
     QSpinBox* timeLimitSpinEdit() const { return m_timeLimitSpinEdit; }
 
+    // The first argument of the command line: an existing file is the questionnaire the first
+    // test window opens; a name that is no file is reported once the window shows, which then
+    // stays alone.
+    void setStartArgument(const QString& argument);
     // A questionnaire named on the command line, opened by the first test window.
     void setStartFile(const QString& path) { m_startFile = path; }
     QString takeStartFile() { return std::exchange(m_startFile, QString()); }
@@ -126,5 +130,6 @@ private:
     std::unique_ptr<SpellLanguageChoice> m_spellLanguages;
     std::unique_ptr<MainTestWindowHost> m_testHost;
     QString m_startFile;
+    QString m_missingStartFile;
     bool m_firstShow = true;
 };
