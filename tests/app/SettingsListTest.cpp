@@ -63,14 +63,20 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(SettingsFile, AMissingFileIsCreatedEmpty)
+TEST_F(SettingsFile, AMissingFileGivesTheDefaultsAndIsCreatedEmptyWhenAsked)
 {
     SettingsList settings;
     settings.Load(path());
     EXPECT_EQ(settings.lines().size(), SettingsList::MinimumLineCount);
+    EXPECT_EQ(OptionStates::fromSettings(settings), OptionStates());
+    EXPECT_FALSE(QFileInfo::exists(path())) << "reading writes nothing";
+    SettingsList::CreateIfMissing(path());
     EXPECT_TRUE(QFileInfo::exists(path()));
     EXPECT_EQ(QFileInfo(path()).size(), 0);
-    EXPECT_EQ(OptionStates::fromSettings(settings), OptionStates());
+
+    Fixtures::writeFile(path(), "own font\r\n");
+    SettingsList::CreateIfMissing(path());
+    EXPECT_EQ(QFileInfo(path()).size(), 10) << "a file that is there stays as it is";
 }
 
 TEST_F(SettingsFile, AShortFileIsFilledAndKeepsItsLines)

@@ -292,6 +292,8 @@ TEST_F(TavoFormTest, TheFoldersItWritesIntoAreMadeOrReportedInTheChosenLanguage)
         EXPECT_TRUE(form.MakeRuntimeFolders());
         EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("fresh/temp"))).isDir());
         EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("fresh/Score"))).isDir());
+        EXPECT_EQ(QFileInfo(folder.filePath(QStringLiteral("fresh/Tavo.ini"))).size(), 0)
+            << "the settings file is made with the folders";
         EXPECT_TRUE(prompter.prompts().isEmpty());
     }
 
@@ -308,6 +310,20 @@ TEST_F(TavoFormTest, TheFoldersItWritesIntoAreMadeOrReportedInTheChosenLanguage)
     EXPECT_GT(prompter.messageTexts().first().size(), notMade.size())
         << "the system's words follow";
     EXPECT_EQ(prompter.prompts().last().kind, Prompter::Kind::Error);
+}
+
+// A start that fails leaves the program folder as it found it: no settings file, no folder.
+TEST_F(TavoFormTest, AStartThatFailsWritesNothing)
+{
+    const QString programDir = folder.filePath(QStringLiteral("failing"));
+    Fixtures::writeFile(programDir + QStringLiteral("/Score"), "a file where the folder belongs");
+    {
+        TTavoForm form{ProgramFolder(programDir), prompter, player};
+        EXPECT_FALSE(form.MakeRuntimeFolders());
+    }
+    EXPECT_EQ(prompter.messageTexts().size(), 1);
+    EXPECT_EQ(QDir(programDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Score")});
 }
 
 // A settings file that is there but cannot be read holds settings the program does not know: it

@@ -109,7 +109,9 @@ void TTavoForm::CreateSingleInstances()
 bool TTavoForm::MakeRuntimeFolders()
 {
     const FileResult made = m_programFolder.ensureRuntimeFolders();
-    if (!made.ok())
+    if (made.ok())
+        SettingsList::CreateIfMissing(m_programFolder.filePath(SettingsFileName));
+    else
         m_prompter.showError(
             Prompter::ProgramCaption(),
             FileProblems::message(QStringLiteral("TTavoForm.FolderMissing.message"), made,

@@ -45,9 +45,9 @@ public:
               QWidget* parent = nullptr);
     ~TTavoForm() override;
 
-    // Makes the folders the program writes into (temp/, Score/), once the interface language is
-    // in force; when one cannot be made, says so and returns false: the program cannot run
-    // without them.
+    // Makes the folders the program writes into (temp/, Score/) and the settings file where it is
+    // missing, once the interface language is in force; when a folder cannot be made, says so,
+    // writes nothing and returns false: the program cannot run without them.
     bool MakeRuntimeFolders();
 
     const ProgramFolder& programFolder() const { return m_programFolder; }
