@@ -233,4 +233,26 @@ TEST(WindowPlacement, WindowsOffEveryScreenComeBack)
             << c.bounds.x() << "," << c.bounds.y();
 }
 
+TEST(WindowPlacement, ChildWindowsOpenInTheView)
+{
+    const QRect view(0, 0, 590, 330);
+    const struct {
+        const char* name;
+        QRect placed;
+        QSize minimum;
+        QRect inView;
+    } cases[] = {
+        {"fits where it is", QRect(20, 30, 300, 200), QSize(100, 100), QRect(20, 30, 300, 200)},
+        {"moved in from the right and below", QRect(400, 250, 300, 200), QSize(100, 100),
+         QRect(290, 130, 300, 200)},
+        {"moved in from above and the left", QRect(-50, -20, 300, 200), QSize(100, 100),
+         QRect(0, 0, 300, 200)},
+        {"shrunk to the view", QRect(40, 40, 639, 447), QSize(200, 200), QRect(0, 0, 590, 330)},
+        {"shrunk no smaller than its minimum", QRect(40, 40, 800, 500), QSize(740, 300),
+         QRect(0, 0, 740, 330)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowPlacement::inView(c.placed, c.minimum, view), c.inView) << c.name;
+}
+
 } // namespace

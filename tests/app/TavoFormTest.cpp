@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -582,6 +583,44 @@ TEST_F(TavoFormTest, TestsReadTheOptionsWhenTheyNeedThem)
     EXPECT_EQ(player.played, (QStringList{folder.filePath(QStringLiteral("No.wav")),
                                           folder.filePath(QStringLiteral("grossartig.wav"))}))
         << "in German, and nothing once Sound is off";
+}
+
+// Each window opens inside the visible part of the area, shrunk to fit where it can be; what
+// does not fit is reached by the area's scroll bars.
+TEST_F(TavoFormTest, ChildWindowsOpenInsideTheVisibleArea)
+{
+    writeSettings({{SettingsList::WindowState, QStringLiteral("wsNormal")}});
+    const auto form = start();
+    QMdiArea* area = form->mdiArea();
+    EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    const struct {
+        const char* name;
+        Command command;
+    } windows[] = {
+        {"exercise database window", Command::Memory},
+        {"test window", Command::Start},
+        {"composer", Command::Create},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        form->action(w.command)->trigger();
+        QMdiSubWindow* child = area->activeSubWindow();
+        ASSERT_NE(child, nullptr);
+        const QRect view = area->viewport()->rect();
+        const QSize minimum = child->minimumSizeHint();
+        if (minimum.width() <= view.width() && minimum.height() <= view.height()) {
+            EXPECT_TRUE(view.contains(child->geometry()))
+                << child->geometry().x() << "," << child->geometry().y() << " " << child->width()
+                << "x" << child->height() << " in " << view.width() << "x" << view.height();
+        } else {
+            EXPECT_EQ(child->pos(), QPoint(0, 0)) << "the title bar in reach";
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return area->horizontalScrollBar()->isVisible() ||
+                       area->verticalScrollBar()->isVisible();
+            }));
+        }
+    }
 }
 
 // Each use of Memory, by the menu or the tool bar, opens another exercise database window.

@@ -50,6 +50,8 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     setWindowTitle(ProgramIdentity::name());
     setWindowIcon(QIcon(QStringLiteral(":/icons/tavo.png")));
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
 
@@ -186,11 +188,19 @@ void TTavoForm::Timer1Timer()
     if (!WindowPlacement::fromSettings(m_settings).normal)
         showMaximized();
     if (!m_startFile.isEmpty())
-        TTavoMainForm::open(*m_mdiArea, *m_testHost);
+        placeInView(TTavoMainForm::open(*m_mdiArea, *m_testHost));
     if (!m_missingStartFile.isEmpty())
         m_prompter.showError(Prompter::ProgramCaption(),
                              m_language.texts().slot(InterfaceTexts::FileNotFoundSlot) +
                                  std::exchange(m_missingStartFile, QString()));
+}
+
+void TTavoForm::placeInView(QWidget* child)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    const QSize minimum = frame->minimumSizeHint().expandedTo(frame->minimumSize());
+    frame->setGeometry(
+        WindowPlacement::inView(frame->geometry(), minimum, m_mdiArea->viewport()->rect()));
 }
 
 void TTavoForm::refreshOptions()

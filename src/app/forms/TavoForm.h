@@ -97,6 +97,9 @@ private:
     QAction* addCommand(QMenu* menu, Command command, const char* objectName, int helpContext = 0);
     QToolButton* addToolButton(Command command, const char* objectName);
 
+    // Moves a child window just opened into the visible part of the area, shrunk to fit where
+    // its minimum size allows.
+    void placeInView(QWidget* child);
     void refreshOptions();
     void refreshLanguageItems();
     void refreshWindowMenu();
