@@ -4,6 +4,7 @@
 // one and are built once per run.
 
 #include "BareSqlite.h"
+#include "BenchMain.h"
 #include "record/TrainingRecord.h"
 
 #include <QCoreApplication>
@@ -276,9 +277,5 @@ BENCHMARK(FindLearner_Bare)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }
