@@ -3,6 +3,7 @@
 #include "app/forms/TavoForm.h"
 #include "platform/ModuleSoundPlayer.h"
 #include "platform/ProgramFolder.h"
+#include "platform/forms/LazyIcon.h"
 #include "platform/forms/QtPrompter.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(ProgramIdentity::name());
     QApplication::setApplicationVersion(QStringLiteral(TAVO_VERSION_TEXT));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavo.png")));
+    QApplication::setWindowIcon(QIcon(LazyIcon::png(QStringLiteral(":/icons/tavo.png"))));
 
     auto splash = std::make_unique<TSplashForm>();
     splash->show();

@@ -8,8 +8,10 @@
 #include "app/forms/InfoForm.h"
 #include "app/forms/PasswordForm.h"
 #include "composer/forms/TavoComposeForm.h"
+#include "composer/forms/ZoomForm.h"
 #include "languages/forms/WindowTexts.h"
 #include "lesson/TestSession.h"
+#include "lesson/forms/AuswahlForm.h"
 #include "lesson/forms/TavoMainForm.h"
 #include "record/forms/ScDataForm.h"
 #include "record/forms/ScoreForm.h"
@@ -232,6 +234,30 @@ TEST_F(TavoFormTest, ALanguageFileIsLoadedFromTheMenuAndRemembered)
     form = start();
     EXPECT_EQ(form->action(Command::Exit)->text(), QStringLiteral("beenden"));
     EXPECT_TRUE(form->action(Command::OtherLanguage)->isChecked());
+}
+
+// The main window shows without what only later commands need: the results table, the lesson
+// choice, the zoom window and the list of installed dictionaries are made when first used.
+TEST_F(TavoFormTest, WhatLaterCommandsNeedIsMadeWhenFirstUsed)
+{
+    writeSettings({{SettingsList::SpellLanguage, QStringLiteral("a dictionary not listed yet")},
+                   {SettingsList::SpellerType, QStringLiteral("sptISpell")}});
+    auto form = start();
+    EXPECT_EQ(form->findChild<TScoreForm*>(), nullptr);
+    EXPECT_EQ(form->findChild<TAuswahlForm*>(), nullptr);
+    EXPECT_EQ(form->findChild<TZoomForm*>(), nullptr);
+    form->close();
+    EXPECT_EQ(savedSettings().line(SettingsList::SpellLanguage),
+              QStringLiteral("a dictionary not listed yet"))
+        << "a choice never listed stays as it was";
+
+    form = start();
+    form->action(Command::Create)->trigger();
+    EXPECT_NE(form->findChild<TZoomForm*>(), nullptr) << "a composer uses the zoom window";
+    EXPECT_EQ(form->scoreForm(), form->scoreForm());
+    EXPECT_EQ(form->findChildren<TScoreForm*>().size(), 1);
+    EXPECT_EQ(&form->lessonChoice(), &form->lessonChoice());
+    EXPECT_EQ(form->findChildren<TAuswahlForm*>().size(), 1);
 }
 
 // No later step completes the window: its dialogs and its language are there once it is made, so

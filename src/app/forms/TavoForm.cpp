@@ -48,7 +48,6 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
 {
     setObjectName(QStringLiteral("TavoForm"));
     setWindowTitle(ProgramIdentity::name());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tavo.png")));
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -56,8 +55,6 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
 
     const FileResult settingsRead = m_settings.Load(programFolder.filePath(SettingsFileName));
-    m_spellLanguages = std::make_unique<SpellLanguageChoice>(buildSpellLanguageList(
-        SpellDictionarySources::installed(programFolder.ProgramDir()), loLocalized));
     buildMenus();
     buildToolBar();
     restorePlacement();
@@ -96,10 +93,6 @@ void TTavoForm::CreateSingleInstances()
 {
     m_infoForm = new TInfoForm(m_language, this);
     m_passwordForm = new TPasswordForm(m_language, this);
-    m_scoreForm = new TScoreForm(m_programFolder.ProgramDir(), m_language, m_prompter,
-                                 m_printerChooser, this);
-    m_auswahlForm = new TAuswahlForm(m_language, this);
-    m_zoomForm = new TZoomForm(m_language, m_prompter, m_programFolder, *m_spellLanguages, this);
     connect(m_actions.value(Command::ResultsTable), &QAction::triggered, this,
             &TTavoForm::RList1Click);
     m_options.setCommandAvailable(Command::ResultsTable, true);
@@ -152,26 +145,51 @@ void TTavoForm::restorePlacement()
 void TTavoForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (std::exchange(m_firstShow, false)) {
+    if (std::exchange(m_firstShow, false))
+        QTimer::singleShot(10, this, &TTavoForm::Timer1Timer);
+}
+
+SpellLanguageChoice& TTavoForm::spellLanguages()
+{
+    if (!m_spellLanguages) {
+        m_spellLanguages = std::make_unique<SpellLanguageChoice>(buildSpellLanguageList(
+            SpellDictionarySources::installed(m_programFolder.ProgramDir()), loLocalized));
         m_spellLanguages->restore(m_settings.line(SettingsList::SpellLanguage),
                                   m_settings.line(SettingsList::SpellerType));
-        QTimer::singleShot(10, this, &TTavoForm::Timer1Timer);
     }
+    return *m_spellLanguages;
+}
+
+TZoomForm* TTavoForm::zoomForm()
+{
+    if (!m_zoomForm)
+        m_zoomForm = new TZoomForm(m_language, m_prompter, m_programFolder, spellLanguages(), this);
+    return m_zoomForm;
 }
 
 ComposerContext TTavoForm::composerContext()
 {
-    return {m_programFolder, m_language, m_prompter, m_settings, *m_spellLanguages, *m_zoomForm};
+    return {m_programFolder, m_language, m_prompter, m_settings, spellLanguages(), *zoomForm()};
 }
 
 LessonChoicePort& TTavoForm::lessonChoice()
 {
+    if (!m_auswahlForm)
+        m_auswahlForm = new TAuswahlForm(m_language, this);
     return *m_auswahlForm;
+}
+
+TScoreForm* TTavoForm::scoreForm()
+{
+    if (!m_scoreForm)
+        m_scoreForm = new TScoreForm(m_programFolder.ProgramDir(), m_language, m_prompter,
+                                     m_printerChooser, this);
+    return m_scoreForm;
 }
 
 void TTavoForm::RList1Click()
 {
-    m_scoreForm->exec();
+    scoreForm()->exec();
 }
 
 void TTavoForm::setStartArgument(const QString& argument)
@@ -282,8 +300,10 @@ void TTavoForm::closeEvent(QCloseEvent* event)
     placement.bounds = geometry();
     placement.writeTo(m_settings);
     m_options.writeToSettings();
-    m_settings.setLine(SettingsList::SpellLanguage, m_spellLanguages->savedName());
-    m_settings.setLine(SettingsList::SpellerType, m_spellLanguages->savedType());
+    if (m_spellLanguages) {
+        m_settings.setLine(SettingsList::SpellLanguage, m_spellLanguages->savedName());
+        m_settings.setLine(SettingsList::SpellerType, m_spellLanguages->savedType());
+    }
     // Saving at close never stops the program from closing: a file that cannot be written keeps
     // its old content, and one that could not be read at start is not written at all.
     m_settings.Save(m_programFolder.filePath(SettingsFileName));

@@ -69,14 +69,16 @@ public:
     QString takeStartFile() { return std::exchange(m_startFile, QString()); }
 
     void PlayIfSoundOn(const QString& path) { m_options.PlayIfSoundOn(path); }
-    // The results table of the run; a test window names its questionnaire in it before showing it.
-    TScoreForm* scoreForm() const { return m_scoreForm; }
-    // The lesson choice of the run, which a test window's lesson set-up asks.
+    // The results table of the run, made when first used; a test window names its questionnaire
+    // in it before showing it.
+    TScoreForm* scoreForm();
+    // The lesson choice of the run, made when a test window's lesson set-up first asks it.
     LessonChoicePort& lessonChoice();
     PrinterChooser& printerChooser() { return m_printerChooser; }
     // The spell-check languages of the run and the one chosen, which every language chooser
-    // shows; restored from settings lines 8 and 22 at the first show and written back at closing.
-    SpellLanguageChoice& spellLanguages() { return *m_spellLanguages; }
+    // shows: the installed dictionaries are listed when a window first needs them, with the
+    // choice of settings lines 8 and 22, which closing writes back.
+    SpellLanguageChoice& spellLanguages();
     void showHelp(int context);
     THelpForm* helpForm();
     // What a composer takes from the program: folder, language, boxes, settings, spell-check
@@ -88,9 +90,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The windows made once for the whole run: about window, options password form, results table,
-    // lesson choice, zoom window, help.
+    // The small dialogs of the run, made with the main window: about window, options password
+    // form. The results table, the lesson choice, the zoom window and help are made when first
+    // used, so that the main window shows without them.
     void CreateSingleInstances();
+    TZoomForm* zoomForm();
     void ApplyStartUpLanguage();
     void buildMenus();
     void buildToolBar();
