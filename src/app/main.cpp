@@ -13,11 +13,12 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(ProgramIdentity::name());
     QApplication::setApplicationVersion(QStringLiteral(TAVO_VERSION_TEXT));
-    QApplication::setWindowIcon(QIcon(LazyIcon::png(QStringLiteral(":/icons/tavo.png"))));
 
     auto splash = std::make_unique<TSplashForm>();
     splash->show();
     QApplication::processEvents();
+    // The splash has no title bar: the windows that have one take the icon from here.
+    QApplication::setWindowIcon(QIcon(LazyIcon::png(QStringLiteral(":/icons/tavo.png"))));
 
     QtPrompter prompter;
     const ProgramFolder programFolder = ProgramFolder::locateForThisProgram();

@@ -38,9 +38,9 @@ class TTavoForm : public QMainWindow {
 
 public:
     // Creation, complete before anything can reach the window: loads the settings file, sets the
-    // options and window bounds from it, makes the dialogs of the whole run and applies the
-    // interface language of settings line 3. A settings file that is there but cannot be read is
-    // reported now, once; the run then leaves it as it is.
+    // options and window bounds from it, makes the small dialogs of the whole run (the others
+    // when first used) and applies the interface language of settings line 3. A settings file that
+    // is there but cannot be read is reported now, once; the run then leaves it as it is.
     TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, SoundPlayer& player,
               QWidget* parent = nullptr);
     ~TTavoForm() override;
