@@ -6,6 +6,7 @@
 //   rtf_bench                      runs the benchmarks
 //   rtf_bench --write-document F   writes the document to F (for bench/rtf-readers)
 
+#include "BenchMain.h"
 #include "RtfBenchDocument.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -159,11 +160,5 @@ int main(int argc, char** argv)
         return file.open(QIODevice::WriteOnly) && file.write(document()) == document().size() ? 0
                                                                                               : 1;
     }
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // "ispell -l" list the unknown words of the same file in the same run, as the measure to compare
 // with (hunspell's command line comes with scripts/install-deps --dev).
 
+#include "BenchMain.h"
 #include "spelling/SpellCheckRun.h"
 #include "spelling/SpellerFactory.h"
 
@@ -166,11 +167,7 @@ BENCHMARK(BM_ISpellCommandLine)->Unit(benchmark::kMillisecond)->Iterations(3)->U
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -9,6 +9,7 @@
 // record_windows_bench does). Run it on a folder on the disk.
 
 #include "HeadlessTest.h"
+#include "Offscreen.h"
 #include "languages/InterfaceLanguage.h"
 #include "lesson/TestSession.h"
 #include "lesson/forms/TavoMainForm.h"
@@ -176,16 +177,10 @@ void benchWindow(QMdiArea& area, BenchHost& host, const QString& path, const QSt
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenUnlessChosen();
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: test_window_bench <program folder>\n");
-        return 1;
-    }
-    const QString programDir =
-        QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath() + QLatin1Char('/');
-    if (!ensureSchoolRecord(programDir))
+    const QString programDir = schoolRecordFolder(application.arguments());
+    if (programDir.isEmpty())
         return 2;
     const ProgramFolder folder(programDir);
     if (!folder.ensureRuntimeFolders().ok())

@@ -7,6 +7,7 @@
 // entries over 20 questionnaire files, 10 finished lessons each (1,000,000 lessons, 50,000 of
 // them for each file). Run it on a folder on the disk; the first run takes a few minutes to fill.
 
+#include "Offscreen.h"
 #include "SchoolRecord.h"
 #include "languages/InterfaceLanguage.h"
 #include "platform/Prompter.h"
@@ -63,16 +64,10 @@ void report(const char* what, double milliseconds)
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenUnlessChosen();
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: record_windows_bench <program folder>\n");
-        return 1;
-    }
-    const QString programDir =
-        QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath() + QLatin1Char('/');
-    if (!ensureSchoolRecord(programDir))
+    const QString programDir = schoolRecordFolder(application.arguments());
+    if (programDir.isEmpty())
         return 2;
 
     SilentPrompter prompter;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -21,4 +22,17 @@ inline bool ensureSchoolRecord(const QString& programDir)
                                  QStringLiteral("/fill_record"),
                              {programDir, QStringLiteral("bulk"), QStringLiteral("100000"),
                               QStringLiteral("10"), QStringLiteral("20")}) == 0;
+}
+
+// The program folder that a window benchmark's only argument names, ending in "/", with the
+// record filled in it; empty, after saying why, when there is none.
+inline QString schoolRecordFolder(const QStringList& arguments)
+{
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: %s <program folder>\n",
+                     qPrintable(QFileInfo(arguments.value(0)).fileName()));
+        return {};
+    }
+    const QString programDir = QFileInfo(arguments[1]).absoluteFilePath() + QLatin1Char('/');
+    return ensureSchoolRecord(programDir) ? programDir : QString();
 }

@@ -3,21 +3,22 @@
 #include "app/forms/TavoForm.h"
 #include "platform/ModuleSoundPlayer.h"
 #include "platform/ProgramFolder.h"
+#include "platform/forms/LazyIcon.h"
 #include "platform/forms/QtPrompter.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(ProgramIdentity::name());
     QApplication::setApplicationVersion(QStringLiteral(TAVO_VERSION_TEXT));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavo.png")));
 
     auto splash = std::make_unique<TSplashForm>();
     splash->show();
     QApplication::processEvents();
+    // The splash has no title bar: the windows that have one take the icon from here.
+    QApplication::setWindowIcon(QIcon(LazyIcon::png(QStringLiteral(":/icons/tavo.png"))));
 
     QtPrompter prompter;
     const ProgramFolder programFolder = ProgramFolder::locateForThisProgram();
@@ -28,8 +29,8 @@ int main(int argc, char* argv[])
         return 1;
 
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1 && QFileInfo(arguments.at(1)).isFile())
-        mainWindow.setStartFile(QFileInfo(arguments.at(1)).absoluteFilePath());
+    if (arguments.size() > 1)
+        mainWindow.setStartArgument(arguments.at(1));
 
     mainWindow.show();
     return QApplication::exec();

@@ -84,7 +84,8 @@ bool InterfaceLanguage::LoadLanguageFile(const QString& path)
 {
     const LanguageFile::Contents file = LanguageFile::Read(path);
     if (file.status == LanguageFile::Status::Missing) {
-        m_prompter.showError(Prompter::ProgramCaption(), m_texts.slot(111) + path);
+        m_prompter.showError(Prompter::ProgramCaption(),
+                             m_texts.slot(InterfaceTexts::FileNotFoundSlot) + path);
         return false;
     }
     m_languageLines = file.lines;

@@ -11,6 +11,8 @@
 class InterfaceTexts {
 public:
     enum class Source { English, German, LanguageFile };
+    // "Could not find the file:" and a line break; the path follows.
+    static constexpr int FileNotFoundSlot = 111;
 
     explicit InterfaceTexts(const TextTable& table = TextTable::builtIn());
 

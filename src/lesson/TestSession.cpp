@@ -9,12 +9,6 @@
 
 #include <QFileInfo>
 
-namespace {
-
-constexpr int FileNotFoundSlot = 111;
-
-} // namespace
-
 TestSession::TestSession(const ProgramFolder& programFolder, Ports ports,
                          TTrainingRecord::Options recordOptions)
     : m_programDir(programFolder.ProgramDir())
@@ -34,7 +28,8 @@ TestSession::Outcome TestSession::Start(const QString& questionnairePath)
     m_questionnairePath = questionnairePath;
     if (!QFileInfo(questionnairePath).isFile()) {
         m_ports.prompter.showError(Prompter::ProgramCaption(),
-                                   m_ports.texts.slot(FileNotFoundSlot) + questionnairePath);
+                                   m_ports.texts.slot(InterfaceTexts::FileNotFoundSlot) +
+                                       questionnairePath);
         return Outcome::NotAQuestionnaire;
     }
     const FileResult read = m_questionnaire.LoadFromFile(questionnairePath);

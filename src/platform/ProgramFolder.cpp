@@ -66,7 +66,15 @@ bool ProgramFolder::canWriteInto(const QString& folder)
 
 FileResult ProgramFolder::ensureRuntimeFolders() const
 {
-    for (const QString& folder : {m_programDir, TempDir(), ScoreDir()}) {
+    const QString folders[] = {m_programDir, TempDir(), ScoreDir()};
+    for (const QString& folder : folders) {
+        const QFileInfo there(QDir::cleanPath(folder));
+        if (there.exists() && !there.isDir())
+            return FileResult::failure(
+                FileResult::Problem::CannotMakeFolder, folder,
+                QString::fromLocal8Bit(std::make_error_code(std::errc::file_exists).message()));
+    }
+    for (const QString& folder : folders) {
         const FileResult made = makeFolder(folder);
         if (!made.ok())
             return made;

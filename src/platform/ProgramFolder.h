@@ -34,7 +34,8 @@ public:
     QString filePath(const QString& name) const { return m_programDir + name; }
 
     // Creates the program folder, temp/ and Score/ where they are missing: HTML content cannot be
-    // shown without the temporary folder, nor a lesson recorded without Score/.
+    // shown without the temporary folder, nor a lesson recorded without Score/. When a file
+    // stands where one of them belongs, none is made.
     FileResult ensureRuntimeFolders() const;
 
     // Copies the files of `installedDir` that `perUserDir` lacks; the executable and its modules

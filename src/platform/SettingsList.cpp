@@ -13,12 +13,16 @@ FileResult SettingsList::Load(const QString& path)
     m_readFailure = FileResult::success();
     if (QFileInfo::exists(path))
         m_readFailure = LineFile::read(path, text);
-    else
-        QFile(path).open(QIODevice::WriteOnly); // an empty file: nothing that could be half-written
     m_lines = std::move(text.lines);
     if (m_lines.size() < MinimumLineCount)
         m_lines.resize(MinimumLineCount);
     return m_readFailure;
+}
+
+void SettingsList::CreateIfMissing(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        QFile(path).open(QIODevice::WriteOnly);
 }
 
 FileResult SettingsList::Save(const QString& path) const

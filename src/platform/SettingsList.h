@@ -46,9 +46,13 @@ public:
 
     SettingsList();
 
-    // Reads the file; a missing file is created empty. A file that is there but cannot be read
-    // gives the defaults and the failure. In every case the list has at least 41 lines afterwards.
+    // Reads the file; a missing file gives the defaults (the program creates it once its start has
+    // succeeded, see CreateIfMissing). A file that is there but cannot be read gives the defaults
+    // and the failure. In every case the list has at least 41 lines afterwards.
     FileResult Load(const QString& path);
+    // Creates the file empty when it is missing: an empty file holds nothing that could be
+    // half-written.
+    static void CreateIfMissing(const QString& path);
     // Writes the list, unless the last Load could not read its file: that file holds settings the
     // list does not know, so it is left as it is and the reading's failure returned.
     FileResult Save(const QString& path) const;

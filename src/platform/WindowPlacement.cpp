@@ -55,3 +55,13 @@ QRect WindowPlacement::onScreen(const QRect& bounds, const QList<QRect>& screens
     placed.moveTop(std::clamp(placed.top(), target.top(), target.bottom() - placed.height() + 1));
     return placed;
 }
+
+QRect WindowPlacement::inView(const QRect& placed, const QSize& minimum, const QRect& view)
+{
+    QRect inside(placed.topLeft(), placed.size().boundedTo(view.size()).expandedTo(minimum));
+    inside.moveLeft(
+        std::max(view.left(), std::min(inside.left(), view.right() - inside.width() + 1)));
+    inside.moveTop(
+        std::max(view.top(), std::min(inside.top(), view.bottom() - inside.height() + 1)));
+    return inside;
+}

@@ -21,4 +21,9 @@ struct WindowPlacement {
     // screen when it overlaps none: settings from another machine may name a place off every
     // screen.
     static QRect onScreen(const QRect& bounds, const QList<QRect>& screens);
+
+    // Where a child window placed at `placed` opens inside a frame's `view`: no larger than the
+    // view, unless `minimum` needs more, and moved to lie wholly in it; a window larger than the
+    // view stands at its top left corner, the rest reached by scrolling.
+    static QRect inView(const QRect& placed, const QSize& minimum, const QRect& view);
 };

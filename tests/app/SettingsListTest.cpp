@@ -63,14 +63,20 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(SettingsFile, AMissingFileIsCreatedEmpty)
+TEST_F(SettingsFile, AMissingFileGivesTheDefaultsAndIsCreatedEmptyWhenAsked)
 {
     SettingsList settings;
     settings.Load(path());
     EXPECT_EQ(settings.lines().size(), SettingsList::MinimumLineCount);
+    EXPECT_EQ(OptionStates::fromSettings(settings), OptionStates());
+    EXPECT_FALSE(QFileInfo::exists(path())) << "reading writes nothing";
+    SettingsList::CreateIfMissing(path());
     EXPECT_TRUE(QFileInfo::exists(path()));
     EXPECT_EQ(QFileInfo(path()).size(), 0);
-    EXPECT_EQ(OptionStates::fromSettings(settings), OptionStates());
+
+    Fixtures::writeFile(path(), "own font\r\n");
+    SettingsList::CreateIfMissing(path());
+    EXPECT_EQ(QFileInfo(path()).size(), 10) << "a file that is there stays as it is";
 }
 
 TEST_F(SettingsFile, AShortFileIsFilledAndKeepsItsLines)
@@ -225,6 +231,28 @@ TEST(WindowPlacement, WindowsOffEveryScreenComeBack)
     for (const auto& c : cases)
         EXPECT_EQ(WindowPlacement::onScreen(c.bounds, screens), c.placed)
             << c.bounds.x() << "," << c.bounds.y();
+}
+
+TEST(WindowPlacement, ChildWindowsOpenInTheView)
+{
+    const QRect view(0, 0, 590, 330);
+    const struct {
+        const char* name;
+        QRect placed;
+        QSize minimum;
+        QRect inView;
+    } cases[] = {
+        {"fits where it is", QRect(20, 30, 300, 200), QSize(100, 100), QRect(20, 30, 300, 200)},
+        {"moved in from the right and below", QRect(400, 250, 300, 200), QSize(100, 100),
+         QRect(290, 130, 300, 200)},
+        {"moved in from above and the left", QRect(-50, -20, 300, 200), QSize(100, 100),
+         QRect(0, 0, 300, 200)},
+        {"shrunk to the view", QRect(40, 40, 639, 447), QSize(200, 200), QRect(0, 0, 590, 330)},
+        {"shrunk no smaller than its minimum", QRect(40, 40, 800, 500), QSize(740, 300),
+         QRect(0, 0, 740, 330)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowPlacement::inView(c.placed, c.minimum, view), c.inView) << c.name;
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "app/forms/InfoForm.h"
 #include "app/forms/PasswordForm.h"
 #include "composer/forms/TavoComposeForm.h"
+#include "composer/forms/ZoomForm.h"
 #include "languages/forms/WindowTexts.h"
 #include "lesson/TestSession.h"
+#include "lesson/forms/AuswahlForm.h"
 #include "lesson/forms/TavoMainForm.h"
 #include "record/forms/ScDataForm.h"
 #include "record/forms/ScoreForm.h"
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -233,6 +236,30 @@ TEST_F(TavoFormTest, ALanguageFileIsLoadedFromTheMenuAndRemembered)
     EXPECT_TRUE(form->action(Command::OtherLanguage)->isChecked());
 }
 
+// The main window shows without what only later commands need: the results table, the lesson
+// choice, the zoom window and the list of installed dictionaries are made when first used.
+TEST_F(TavoFormTest, WhatLaterCommandsNeedIsMadeWhenFirstUsed)
+{
+    writeSettings({{SettingsList::SpellLanguage, QStringLiteral("a dictionary not listed yet")},
+                   {SettingsList::SpellerType, QStringLiteral("sptISpell")}});
+    auto form = start();
+    EXPECT_EQ(form->findChild<TScoreForm*>(), nullptr);
+    EXPECT_EQ(form->findChild<TAuswahlForm*>(), nullptr);
+    EXPECT_EQ(form->findChild<TZoomForm*>(), nullptr);
+    form->close();
+    EXPECT_EQ(savedSettings().line(SettingsList::SpellLanguage),
+              QStringLiteral("a dictionary not listed yet"))
+        << "a choice never listed stays as it was";
+
+    form = start();
+    form->action(Command::Create)->trigger();
+    EXPECT_NE(form->findChild<TZoomForm*>(), nullptr) << "a composer uses the zoom window";
+    EXPECT_EQ(form->scoreForm(), form->scoreForm());
+    EXPECT_EQ(form->findChildren<TScoreForm*>().size(), 1);
+    EXPECT_EQ(&form->lessonChoice(), &form->lessonChoice());
+    EXPECT_EQ(form->findChildren<TAuswahlForm*>().size(), 1);
+}
+
 // No later step completes the window: its dialogs and its language are there once it is made, so
 // a command reached at once cannot find a dialog missing.
 TEST_F(TavoFormTest, IsWholeOnceMade)
@@ -292,6 +319,8 @@ TEST_F(TavoFormTest, TheFoldersItWritesIntoAreMadeOrReportedInTheChosenLanguage)
         EXPECT_TRUE(form.MakeRuntimeFolders());
         EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("fresh/temp"))).isDir());
         EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("fresh/Score"))).isDir());
+        EXPECT_EQ(QFileInfo(folder.filePath(QStringLiteral("fresh/Tavo.ini"))).size(), 0)
+            << "the settings file is made with the folders";
         EXPECT_TRUE(prompter.prompts().isEmpty());
     }
 
@@ -308,6 +337,20 @@ TEST_F(TavoFormTest, TheFoldersItWritesIntoAreMadeOrReportedInTheChosenLanguage)
     EXPECT_GT(prompter.messageTexts().first().size(), notMade.size())
         << "the system's words follow";
     EXPECT_EQ(prompter.prompts().last().kind, Prompter::Kind::Error);
+}
+
+// A start that fails leaves the program folder as it found it: no settings file, no folder.
+TEST_F(TavoFormTest, AStartThatFailsWritesNothing)
+{
+    const QString programDir = folder.filePath(QStringLiteral("failing"));
+    Fixtures::writeFile(programDir + QStringLiteral("/Score"), "a file where the folder belongs");
+    {
+        TTavoForm form{ProgramFolder(programDir), prompter, player};
+        EXPECT_FALSE(form.MakeRuntimeFolders());
+    }
+    EXPECT_EQ(prompter.messageTexts().size(), 1);
+    EXPECT_EQ(QDir(programDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Score")});
 }
 
 // A settings file that is there but cannot be read holds settings the program does not know: it
@@ -568,6 +611,44 @@ TEST_F(TavoFormTest, TestsReadTheOptionsWhenTheyNeedThem)
         << "in German, and nothing once Sound is off";
 }
 
+// Each window opens inside the visible part of the area, shrunk to fit where it can be; what
+// does not fit is reached by the area's scroll bars.
+TEST_F(TavoFormTest, ChildWindowsOpenInsideTheVisibleArea)
+{
+    writeSettings({{SettingsList::WindowState, QStringLiteral("wsNormal")}});
+    const auto form = start();
+    QMdiArea* area = form->mdiArea();
+    EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    const struct {
+        const char* name;
+        Command command;
+    } windows[] = {
+        {"exercise database window", Command::Memory},
+        {"test window", Command::Start},
+        {"composer", Command::Create},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        form->action(w.command)->trigger();
+        QMdiSubWindow* child = area->activeSubWindow();
+        ASSERT_NE(child, nullptr);
+        const QRect view = area->viewport()->rect();
+        const QSize minimum = child->minimumSizeHint();
+        if (minimum.width() <= view.width() && minimum.height() <= view.height()) {
+            EXPECT_TRUE(view.contains(child->geometry()))
+                << child->geometry().x() << "," << child->geometry().y() << " " << child->width()
+                << "x" << child->height() << " in " << view.width() << "x" << view.height();
+        } else {
+            EXPECT_EQ(child->pos(), QPoint(0, 0)) << "the title bar in reach";
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return area->horizontalScrollBar()->isVisible() ||
+                       area->verticalScrollBar()->isVisible();
+            }));
+        }
+    }
+}
+
 // Each use of Memory, by the menu or the tool bar, opens another exercise database window.
 TEST_F(TavoFormTest, MemoryOpensANewExerciseDatabaseWindowEachTime)
 {
@@ -710,6 +791,47 @@ TEST_F(TavoFormTest, AQuestionnaireNamedAtStartOpensInAFirstTestWindow)
     for (const ScriptedPrompter::Prompt& prompt : prompter.prompts())
         EXPECT_NE(prompt.type, ScriptedPrompter::Type::OpenFile);
     EXPECT_EQ(form->takeStartFile(), QString());
+}
+
+// A name on the command line that is no file is reported once the main window shows; no test
+// window opens, and the main window stays.
+TEST_F(TavoFormTest, AStartArgumentThatNamesNoFileIsReported)
+{
+    const struct {
+        const char* name;
+        QString argument;
+    } cases[] = {
+        {"a missing file", folder.filePath(QStringLiteral("Gone.tve"))},
+        {"a folder", folder.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompter casePrompter;
+        TTavoForm form(ProgramFolder(folder.path()), casePrompter, player);
+        ASSERT_TRUE(form.MakeRuntimeFolders());
+        form.setStartArgument(c.argument);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !casePrompter.prompts().isEmpty(); }));
+        EXPECT_EQ(casePrompter.messageTexts(),
+                  QStringList{QStringLiteral("Could not find the file:\r\n") + c.argument});
+        EXPECT_EQ(casePrompter.prompts().first().kind, Prompter::Kind::Error);
+        EXPECT_TRUE(form.mdiArea()->subWindowList().isEmpty());
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.takeStartFile(), QString());
+    }
+}
+
+TEST_F(TavoFormTest, AStartArgumentThatNamesAFileIsTheStartFile)
+{
+    const QString questionnaire = folder.filePath(QStringLiteral("Geography.tve"));
+    Fixtures::writeFile(questionnaire, "");
+    const auto form = start();
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    form->setStartArgument(QStringLiteral("Geography.tve"));
+    QDir::setCurrent(current);
+    EXPECT_EQ(form->takeStartFile(), questionnaire) << "the path the test window can open";
+    EXPECT_TRUE(prompter.prompts().isEmpty());
 }
 
 TEST_F(TavoFormTest, TheStartFileIsTakenOnce)

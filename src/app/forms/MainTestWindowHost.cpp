@@ -4,17 +4,12 @@
 #include "record/forms/ScoreForm.h"
 #include "richtext/forms/DocumentViewer.h"
 
-namespace {
-
-constexpr int FileNotFoundSlot = 111;
-
-} // namespace
-
 MainTestWindowHost::MainTestWindowHost(TTavoForm& mainWindow, Prompter& prompter)
     : m_mainWindow(mainWindow)
     , m_prompter(prompter)
-    , m_openLink(m_opener, prompter,
-                 [&mainWindow] { return mainWindow.language().texts().slot(FileNotFoundSlot); })
+    , m_openLink(m_opener, prompter, [&mainWindow] {
+        return mainWindow.language().texts().slot(InterfaceTexts::FileNotFoundSlot);
+    })
 {
 }
 
@@ -57,8 +52,9 @@ void MainTestWindowHost::showResultsTable(const QString& Datei)
 
 void MainTestWindowHost::showDocument(const QString& path)
 {
-    DocumentViewer::show(path, m_mainWindow.language().texts().slot(FileNotFoundSlot), m_prompter,
-                         &m_mainWindow);
+    DocumentViewer::show(path,
+                         m_mainWindow.language().texts().slot(InterfaceTexts::FileNotFoundSlot),
+                         m_prompter, &m_mainWindow);
 }
 
 void MainTestWindowHost::minimiseMainWindow(bool minimised)

@@ -1,6 +1,7 @@
 #include "app/forms/SplashForm.h"
 
 #include "app/forms/ProgramIdentity.h"
+#include "platform/forms/LazyIcon.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -31,10 +32,10 @@ TSplashForm::TSplashForm(QWidget* parent)
     auto* picture = new QLabel(group);
     // Pixmaps at their own size: the splash window shows while the program starts, when every
     // scaled picture would delay the main window.
-    picture->setPixmap(QPixmap(QStringLiteral(":/icons/splash.png")));
+    picture->setPixmap(LazyIcon::png(QStringLiteral(":/icons/splash.png")));
     picture->setAlignment(Qt::AlignCenter);
     auto* icon = new QLabel(group);
-    icon->setPixmap(QPixmap(QStringLiteral(":/icons/tavo.png")));
+    icon->setPixmap(LazyIcon::png(QStringLiteral(":/icons/tavo.png")));
     icon->setAlignment(Qt::AlignCenter);
     auto* name = new QLabel(ProgramIdentity::name(), group);
     QFont bold = name->font();

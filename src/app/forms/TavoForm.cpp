@@ -48,14 +48,13 @@ TTavoForm::TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, Sou
 {
     setObjectName(QStringLiteral("TavoForm"));
     setWindowTitle(ProgramIdentity::name());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tavo.png")));
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
 
     const FileResult settingsRead = m_settings.Load(programFolder.filePath(SettingsFileName));
-    m_spellLanguages = std::make_unique<SpellLanguageChoice>(buildSpellLanguageList(
-        SpellDictionarySources::installed(programFolder.ProgramDir()), loLocalized));
     buildMenus();
     buildToolBar();
     restorePlacement();
@@ -94,10 +93,6 @@ void TTavoForm::CreateSingleInstances()
 {
     m_infoForm = new TInfoForm(m_language, this);
     m_passwordForm = new TPasswordForm(m_language, this);
-    m_scoreForm = new TScoreForm(m_programFolder.ProgramDir(), m_language, m_prompter,
-                                 m_printerChooser, this);
-    m_auswahlForm = new TAuswahlForm(m_language, this);
-    m_zoomForm = new TZoomForm(m_language, m_prompter, m_programFolder, *m_spellLanguages, this);
     connect(m_actions.value(Command::ResultsTable), &QAction::triggered, this,
             &TTavoForm::RList1Click);
     m_options.setCommandAvailable(Command::ResultsTable, true);
@@ -109,7 +104,9 @@ void TTavoForm::CreateSingleInstances()
 bool TTavoForm::MakeRuntimeFolders()
 {
     const FileResult made = m_programFolder.ensureRuntimeFolders();
-    if (!made.ok())
+    if (made.ok())
+        SettingsList::CreateIfMissing(m_programFolder.filePath(SettingsFileName));
+    else
         m_prompter.showError(
             Prompter::ProgramCaption(),
             FileProblems::message(QStringLiteral("TTavoForm.FolderMissing.message"), made,
@@ -148,26 +145,60 @@ void TTavoForm::restorePlacement()
 void TTavoForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (std::exchange(m_firstShow, false)) {
+    if (std::exchange(m_firstShow, false))
+        QTimer::singleShot(10, this, &TTavoForm::Timer1Timer);
+}
+
+SpellLanguageChoice& TTavoForm::spellLanguages()
+{
+    if (!m_spellLanguages) {
+        m_spellLanguages = std::make_unique<SpellLanguageChoice>(buildSpellLanguageList(
+            SpellDictionarySources::installed(m_programFolder.ProgramDir()), loLocalized));
         m_spellLanguages->restore(m_settings.line(SettingsList::SpellLanguage),
                                   m_settings.line(SettingsList::SpellerType));
-        QTimer::singleShot(10, this, &TTavoForm::Timer1Timer);
     }
+    return *m_spellLanguages;
+}
+
+TZoomForm* TTavoForm::zoomForm()
+{
+    if (!m_zoomForm)
+        m_zoomForm = new TZoomForm(m_language, m_prompter, m_programFolder, spellLanguages(), this);
+    return m_zoomForm;
 }
 
 ComposerContext TTavoForm::composerContext()
 {
-    return {m_programFolder, m_language, m_prompter, m_settings, *m_spellLanguages, *m_zoomForm};
+    return {m_programFolder, m_language, m_prompter, m_settings, spellLanguages(), *zoomForm()};
 }
 
 LessonChoicePort& TTavoForm::lessonChoice()
 {
+    if (!m_auswahlForm)
+        m_auswahlForm = new TAuswahlForm(m_language, this);
     return *m_auswahlForm;
+}
+
+TScoreForm* TTavoForm::scoreForm()
+{
+    if (!m_scoreForm)
+        m_scoreForm = new TScoreForm(m_programFolder.ProgramDir(), m_language, m_prompter,
+                                     m_printerChooser, this);
+    return m_scoreForm;
 }
 
 void TTavoForm::RList1Click()
 {
-    m_scoreForm->exec();
+    scoreForm()->exec();
+}
+
+void TTavoForm::setStartArgument(const QString& argument)
+{
+    const QFileInfo file(argument);
+    if (file.isFile())
+        setStartFile(file.absoluteFilePath());
+    else
+        m_missingStartFile = file.absoluteFilePath();
 }
 
 void TTavoForm::Timer1Timer()
@@ -175,7 +206,19 @@ void TTavoForm::Timer1Timer()
     if (!WindowPlacement::fromSettings(m_settings).normal)
         showMaximized();
     if (!m_startFile.isEmpty())
-        TTavoMainForm::open(*m_mdiArea, *m_testHost);
+        placeInView(TTavoMainForm::open(*m_mdiArea, *m_testHost));
+    if (!m_missingStartFile.isEmpty())
+        m_prompter.showError(Prompter::ProgramCaption(),
+                             m_language.texts().slot(InterfaceTexts::FileNotFoundSlot) +
+                                 std::exchange(m_missingStartFile, QString()));
+}
+
+void TTavoForm::placeInView(QWidget* child)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    const QSize minimum = frame->minimumSizeHint().expandedTo(frame->minimumSize());
+    frame->setGeometry(
+        WindowPlacement::inView(frame->geometry(), minimum, m_mdiArea->viewport()->rect()));
 }
 
 void TTavoForm::refreshOptions()
@@ -257,8 +300,10 @@ void TTavoForm::closeEvent(QCloseEvent* event)
     placement.bounds = geometry();
     placement.writeTo(m_settings);
     m_options.writeToSettings();
-    m_settings.setLine(SettingsList::SpellLanguage, m_spellLanguages->savedName());
-    m_settings.setLine(SettingsList::SpellerType, m_spellLanguages->savedType());
+    if (m_spellLanguages) {
+        m_settings.setLine(SettingsList::SpellLanguage, m_spellLanguages->savedName());
+        m_settings.setLine(SettingsList::SpellerType, m_spellLanguages->savedType());
+    }
     // Saving at close never stops the program from closing: a file that cannot be written keeps
     // its old content, and one that could not be read at start is not written at all.
     m_settings.Save(m_programFolder.filePath(SettingsFileName));

@@ -38,16 +38,16 @@ class TTavoForm : public QMainWindow {
 
 public:
     // Creation, complete before anything can reach the window: loads the settings file, sets the
-    // options and window bounds from it, makes the dialogs of the whole run and applies the
-    // interface language of settings line 3. A settings file that is there but cannot be read is
-    // reported now, once; the run then leaves it as it is.
+    // options and window bounds from it, makes the small dialogs of the whole run (the others
+    // when first used) and applies the interface language of settings line 3. A settings file that
+    // is there but cannot be read is reported now, once; the run then leaves it as it is.
     TTavoForm(const ProgramFolder& programFolder, Prompter& prompter, SoundPlayer& player,
               QWidget* parent = nullptr);
     ~TTavoForm() override;
 
-    // Makes the folders the program writes into (temp/, Score/), once the interface language is
-    // in force; when one cannot be made, says so and returns false: the program cannot run
-    // without them.
+    // Makes the folders the program writes into (temp/, Score/) and the settings file where it is
+    // missing, once the interface language is in force; when a folder cannot be made, says so,
+    // writes nothing and returns false: the program cannot run without them.
     bool MakeRuntimeFolders();
 
     const ProgramFolder& programFolder() const { return m_programFolder; }
@@ -60,19 +60,25 @@ public:
     QAction* action(Command command) const { return m_actions.value(command); }
     QSpinBox* timeLimitSpinEdit() const { return m_timeLimitSpinEdit; }
 
+    // The first argument of the command line: an existing file is the questionnaire the first
+    // test window opens; a name that is no file is reported once the window shows, which then
+    // stays alone.
+    void setStartArgument(const QString& argument);
     // A questionnaire named on the command line, opened by the first test window.
     void setStartFile(const QString& path) { m_startFile = path; }
     QString takeStartFile() { return std::exchange(m_startFile, QString()); }
 
     void PlayIfSoundOn(const QString& path) { m_options.PlayIfSoundOn(path); }
-    // The results table of the run; a test window names its questionnaire in it before showing it.
-    TScoreForm* scoreForm() const { return m_scoreForm; }
-    // The lesson choice of the run, which a test window's lesson set-up asks.
+    // The results table of the run, made when first used; a test window names its questionnaire
+    // in it before showing it.
+    TScoreForm* scoreForm();
+    // The lesson choice of the run, made when a test window's lesson set-up first asks it.
     LessonChoicePort& lessonChoice();
     PrinterChooser& printerChooser() { return m_printerChooser; }
     // The spell-check languages of the run and the one chosen, which every language chooser
-    // shows; restored from settings lines 8 and 22 at the first show and written back at closing.
-    SpellLanguageChoice& spellLanguages() { return *m_spellLanguages; }
+    // shows: the installed dictionaries are listed when a window first needs them, with the
+    // choice of settings lines 8 and 22, which closing writes back.
+    SpellLanguageChoice& spellLanguages();
     void showHelp(int context);
     THelpForm* helpForm();
     // What a composer takes from the program: folder, language, boxes, settings, spell-check
@@ -84,15 +90,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The windows made once for the whole run: about window, options password form, results table,
-    // lesson choice, zoom window, help.
+    // The small dialogs of the run, made with the main window: about window, options password
+    // form. The results table, the lesson choice, the zoom window and help are made when first
+    // used, so that the main window shows without them.
     void CreateSingleInstances();
+    TZoomForm* zoomForm();
     void ApplyStartUpLanguage();
     void buildMenus();
     void buildToolBar();
     QAction* addCommand(QMenu* menu, Command command, const char* objectName, int helpContext = 0);
     QToolButton* addToolButton(Command command, const char* objectName);
 
+    // Moves a child window just opened into the visible part of the area, shrunk to fit where
+    // its minimum size allows.
+    void placeInView(QWidget* child);
     void refreshOptions();
     void refreshLanguageItems();
     void refreshWindowMenu();
@@ -126,5 +137,6 @@ private:
     std::unique_ptr<SpellLanguageChoice> m_spellLanguages;
     std::unique_ptr<MainTestWindowHost> m_testHost;
     QString m_startFile;
+    QString m_missingStartFile;
     bool m_firstShow = true;
 };

@@ -52,12 +52,12 @@ void TTavoForm::buildMenus()
     QAction* start = addCommand(choice, Command::Start, "Tavobeginnen", 3);
     choice->setDefaultAction(start);
     connect(start, &QAction::triggered, this,
-            [this] { TTavoMainForm::open(*m_mdiArea, *m_testHost); });
+            [this] { placeInView(TTavoMainForm::open(*m_mdiArea, *m_testHost)); });
     start->setIcon(commandIcon(QStringLiteral("start")));
     QAction* create = addCommand(choice, Command::Create, "Tavoerstellen", 2);
     create->setIcon(commandIcon(QStringLiteral("create")));
     connect(create, &QAction::triggered, this,
-            [this] { TTavoComposeForm::open(*m_mdiArea, composerContext()); });
+            [this] { placeInView(TTavoComposeForm::open(*m_mdiArea, composerContext())); });
     addCommand(choice, Command::Knowledge, "Knowledge", 5)
         ->setIcon(commandIcon(QStringLiteral("knowledge")));
     addCommand(choice, Command::ResultsTable, "RList1", 8)
@@ -99,7 +99,8 @@ void TTavoForm::buildMenus()
         addCommand(options, Command::Memory, "Uebungsdaten", TScDataForm::HelpContext);
     memory->setIcon(commandIcon(QStringLiteral("memory")));
     connect(memory, &QAction::triggered, this, [this] {
-        TScDataForm::open(*m_mdiArea, m_programFolder.ProgramDir(), m_language, m_prompter);
+        placeInView(
+            TScDataForm::open(*m_mdiArea, m_programFolder.ProgramDir(), m_language, m_prompter));
     });
     options->addSeparator();
     auto* languages = new QActionGroup(this);

@@ -7,6 +7,7 @@
 #include "platform/SettingsList.h"
 #include "platform/forms/ContextHelp.h"
 #include "platform/forms/LazyIcon.h"
+#include "platform/forms/WindowPieces.h"
 #include "questionnaire/QuestionnaireFiles.h"
 #include "spelling/forms/SpellChecker.h"
 #include "spelling/forms/SpellLanguageComboBox.h"
@@ -40,12 +41,7 @@ constexpr int FieldX = 104;
 constexpr int RowHeight = 22;
 constexpr int QuestionFieldWidth = 440;
 
-template <typename T> T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using WindowPieces::named;
 
 // A caption written from bottom to top, as beside the answer fields.
 class VerticalLabel final : public QLabel {
@@ -72,10 +68,7 @@ template <typename Receiver, typename Handler>
 QToolButton* addButton(QToolBar* bar, const char* name, const char* iconName, Receiver* receiver,
                        Handler handler)
 {
-    auto* made = named<QToolButton>(bar, name);
-    made->setIcon(icon(iconName));
-    made->setAutoRaise(true);
-    bar->addWidget(made);
+    QToolButton* made = WindowPieces::addToolButton(bar, name, icon(iconName));
     QObject::connect(made, &QToolButton::clicked, receiver, handler);
     return made;
 }

@@ -12,6 +12,7 @@
 #include "platform/Prompter.h"
 #include "platform/forms/ContextHelp.h"
 #include "platform/forms/LazyIcon.h"
+#include "platform/forms/WindowPieces.h"
 #include "spelling/SpellLanguageChoice.h"
 #include "spelling/forms/SpellChecker.h"
 #include "spelling/forms/SpellLanguageComboBox.h"
@@ -73,11 +74,8 @@ TZoomForm::~TZoomForm() = default;
 
 QToolButton* TZoomForm::addToolButton(const char* objectName)
 {
-    auto* button = new QToolButton(ToolBar1);
-    button->setObjectName(QLatin1String(objectName));
-    button->setAutoRaise(true);
+    QToolButton* button = WindowPieces::addToolButton(ToolBar1, objectName);
     button->setFocusPolicy(Qt::NoFocus);
-    ToolBar1->addWidget(button);
     return button;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Prompter.h"
 #include "platform/forms/ContextHelp.h"
 #include "platform/forms/SymbolTyping.h"
+#include "platform/forms/WindowPieces.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -55,12 +56,7 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-template <typename T> T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using WindowPieces::named;
 
 QLabel* label(QWidget* parent, const char* name, QPoint at)
 {
@@ -111,11 +107,7 @@ void TTavoMainForm::buildToolBar()
     ToolBar1 = named<QToolBar>(this, "ToolBar1");
     ToolBar1->setGeometry(0, 0, width(), ToolBarHeight);
     const auto button = [this](const char* name, QStyle::StandardPixmap icon) {
-        auto* made = named<QToolButton>(ToolBar1, name);
-        made->setIcon(style()->standardIcon(icon));
-        made->setAutoRaise(true);
-        ToolBar1->addWidget(made);
-        return made;
+        return WindowPieces::addToolButton(ToolBar1, name, style()->standardIcon(icon));
     };
     connect(button("ToolButton1", QStyle::SP_DialogOpenButton), &QToolButton::clicked, this,
             &TTavoMainForm::ToolButton1Click);

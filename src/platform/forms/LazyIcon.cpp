@@ -1,6 +1,8 @@
 #include "platform/forms/LazyIcon.h"
 
+#include <QFile>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -35,11 +37,23 @@ private:
     QIcon& icon()
     {
         if (m_icon.isNull()) {
-            m_icon.addFile(m_onPath, {}, QIcon::Normal, QIcon::On);
-            m_icon.addFile(m_offPath.isEmpty() ? m_onPath : m_offPath, {}, QIcon::Normal,
-                           QIcon::Off);
+            add(m_onPath, QIcon::On);
+            add(m_offPath.isEmpty() ? m_onPath : m_offPath, QIcon::Off);
         }
         return m_icon;
+    }
+
+    // The picture and its double-size variant for screens of high density.
+    void add(const QString& path, QIcon::State state)
+    {
+        m_icon.addPixmap(LazyIcon::png(path), QIcon::Normal, state);
+        const QString doubleSize =
+            QString(path).insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
+        if (QFile::exists(doubleSize)) {
+            QPixmap picture = LazyIcon::png(doubleSize);
+            picture.setDevicePixelRatio(2);
+            m_icon.addPixmap(picture, QIcon::Normal, state);
+        }
     }
 
     QString m_onPath;
@@ -59,6 +73,13 @@ QIcon fromFile(const QString& path)
 QIcon fromFiles(const QString& onPath, const QString& offPath)
 {
     return QIcon(new LazyIconEngine(onPath, offPath));
+}
+
+QPixmap png(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace LazyIcon

@@ -8,6 +8,7 @@
 #include "platform/forms/ContextHelp.h"
 #include "platform/forms/PrinterChooser.h"
 #include "platform/forms/WaitCursor.h"
+#include "platform/forms/WindowPieces.h"
 #include "record/RankingExport.h"
 #include "record/forms/GridColumns.h"
 
@@ -50,12 +51,8 @@ QWidget* gap(QWidget* parent, int width)
 
 QToolButton* toolButton(QToolBar* bar, const char* objectName, const char* icon)
 {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QLatin1String(objectName));
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon))));
-    button->setAutoRaise(true);
-    bar->addWidget(button);
-    return button;
+    return WindowPieces::addToolButton(
+        bar, objectName, QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon))));
 }
 
 } // namespace
