@@ -81,6 +81,7 @@ bool ComposerEditing::FileNew()
     if (!AskSaveChanges())
         return false;
     SetFileName(QLatin1String(UntitledName));
+    m_ownName.clear();
     m_currentQuestion = 1;
     m_screen.showQuestionNumber(1);
     m_document = TQuestionnaire::NewQuestionnaire();
@@ -120,6 +121,7 @@ bool ComposerEditing::FileOpen()
     m_opening = true;
     m_document = std::move(opened);
     SetFileName(path);
+    m_ownName = path;
     m_currentQuestion = 1;
     m_screen.showQuestionNumber(1);
     m_screen.showTitle(m_document.Title());
@@ -146,8 +148,12 @@ bool ComposerEditing::Save()
         return FileSaveAs();
     if (!prepareForSaving())
         return false;
+    // A name that Merge or Interchange derived may belong to a file the author has never seen.
+    if (m_fileName != m_ownName && !mayReplace(m_fileName))
+        return false;
     if (!writeTo(m_fileName))
         return false;
+    m_ownName = m_fileName;
     m_screen.enableSave(false);
     return true;
 }
@@ -165,17 +171,12 @@ bool ComposerEditing::FileSaveAs()
     if (path.isEmpty())
         return false;
     rememberFolderOf(path);
-    if (QFileInfo::exists(path)) {
-        m_prompter.questionBeep();
-        if (m_prompter.message(Prompter::Kind::Confirmation, Prompter::ProgramCaption(),
-                               m_texts.slot(FileSlot) + path + m_texts.slot(ExistsSlot),
-                               Prompter::Button::Yes | Prompter::Button::No,
-                               Prompter::Button::Yes) != Prompter::Button::Yes)
-            return false;
-    }
+    if (!mayReplace(path))
+        return false;
     if (!writeTo(path))
         return false;
     SetFileName(path);
+    m_ownName = path;
     return true;
 }
 
@@ -400,6 +401,17 @@ bool ComposerEditing::prepareForSaving()
     showCount();
     m_document.StampVersion();
     return true;
+}
+
+bool ComposerEditing::mayReplace(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    m_prompter.questionBeep();
+    return m_prompter.message(Prompter::Kind::Confirmation, Prompter::ProgramCaption(),
+                              m_texts.slot(FileSlot) + path + m_texts.slot(ExistsSlot),
+                              Prompter::Button::Yes | Prompter::Button::No,
+                              Prompter::Button::Yes) == Prompter::Button::Yes;
 }
 
 bool ComposerEditing::writeTo(const QString& path)

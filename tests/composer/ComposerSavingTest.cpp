@@ -118,6 +118,57 @@ TEST_F(ComposerSaving, SaveAsOverwritesAnExistingFileOnlyAfterYes)
     EXPECT_EQ(editing.fileName(), existing);
 }
 
+// Merge and Interchange give the document a name the author neither typed nor opened: Save
+// replaces a file of that name only after the overwrite question, and once written the file is the
+// document's own.
+TEST_F(ComposerSaving, SaveToADerivedNameAsksBeforeReplacingAnExistingFile)
+{
+    const QString second = writeQuestionnaire(QStringLiteral("A/second.tvd"),
+                                              questionnaire("Zweite", {freeRecord("zwei")}));
+    const struct {
+        const char* operation;
+        const char* derived;
+        const char* title;
+        std::function<bool(ComposerEditing&)> run;
+    } cases[] = {
+        {"merge", "A/second_first.tve", "First",
+         [&](ComposerEditing& e) {
+             prompter.thenChooseFile(second);
+             return e.Merge();
+         }},
+        {"interchange", "B/-first.tve", "-First",
+         [](ComposerEditing& e) {
+             return e.InterchangeQuestionsAndAnswers();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        prompter = ScriptedPrompter();
+        open(writeQuestionnaire(QStringLiteral("B/first.tve"),
+                                questionnaire("First", {freeRecord("one")})));
+        const QString derived =
+            writeQuestionnaire(QLatin1String(c.derived), questionnaire("Precious", {}));
+        ASSERT_TRUE(c.run(editing));
+        ASSERT_EQ(editing.fileName(), derived);
+        const QString question =
+            QStringLiteral("The file ") + derived + QStringLiteral(" exists already. Overwrite?");
+
+        prompter.thenAnswer(Button::No);
+        EXPECT_FALSE(editing.Save());
+        EXPECT_EQ(prompter.messageTexts(), QStringList{question});
+        EXPECT_EQ(prompter.prompts().constLast().buttons, Button::Yes | Button::No);
+        EXPECT_EQ(fileLines(derived), questionnaire("Precious", {}));
+        EXPECT_TRUE(editing.isChanged());
+
+        prompter.thenAnswer(Button::Yes);
+        ASSERT_TRUE(editing.Save());
+        EXPECT_EQ(fileLines(derived).value(1), QByteArray(c.title));
+        ASSERT_TRUE(editing.Save());
+        EXPECT_EQ(prompter.messageTexts().size(), 2) << "the file written is the document's own";
+        EXPECT_TRUE(prompter.unscripted().isEmpty());
+    }
+}
+
 TEST_F(ComposerSaving, AFailedSaveIsReportedAndTheDocumentStaysChanged)
 {
     const QString file = writeQuestionnaire(QStringLiteral("locked/quiz.tve"),
