@@ -364,6 +364,51 @@ TEST_F(ComposeFormTest, KeysMoveBetweenQuestions)
     EXPECT_EQ(form->editing().currentQuestion(), 4);
 }
 
+// A number typed into the question number box is taken whole when the author presses Return,
+// leaves the box or steps with its arrows; no digit lands in a field.
+TEST_F(ComposeFormTest, ANumberTypedIntoTheBoxIsTakenWhole)
+{
+    const struct {
+        const char* how;
+        std::function<void(QSpinBox*)> take;
+        int question;
+    } cases[] = {
+        {"Return", [](QSpinBox* box) { QTest::keyClick(box, Qt::Key_Return); }, 12},
+        {"leaving the box",
+         [](QSpinBox* box) {
+             box->window()->findChild<QLineEdit*>(QStringLiteral("TipEdit"))->setFocus();
+         },
+         12},
+        {"its arrow", [](QSpinBox* box) { QTest::keyClick(box, Qt::Key_Up); }, 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TTavoComposeForm* form = open();
+        auto* number = child<QSpinBox>(form, "SpinEdit1");
+        type(form, "FrageEdit", QStringLiteral("first"));
+        QTest::keyClick(child(form, "FrageEdit"), Qt::Key_Up);
+        QTest::keyClick(child(form, "FrageEdit"), Qt::Key_Up);
+        type(form, "FrageEdit", QStringLiteral("third"));
+        number->setFocus();
+        number->selectAll();
+        QTest::keyClicks(number, QStringLiteral("12"));
+        EXPECT_EQ(form->editing().currentQuestion(), 3) << "not taken while typed";
+        EXPECT_EQ(child(form, "FrageEdit")->text(), QStringLiteral("third"));
+        c.take(number);
+        EXPECT_EQ(form->editing().currentQuestion(), c.question);
+        EXPECT_EQ(number->value(), c.question);
+        EXPECT_EQ(form->editing().document().QuestionCount(), c.question);
+        for (int question = 1; question <= c.question; ++question)
+            EXPECT_EQ(form->editing().document().GetField(question, TQuestionnaire::Question),
+                      question == 1   ? QByteArray("first")
+                      : question == 3 ? QByteArray("third")
+                                      : QByteArray())
+                << question;
+        EXPECT_EQ(child(form, "FrageEdit")->text(), QString());
+        delete area.subWindowList().first();
+    }
+}
+
 TEST_F(ComposeFormTest, TheCorrectAnswerMarksExcludeEachOther)
 {
     TTavoComposeForm* form = open();

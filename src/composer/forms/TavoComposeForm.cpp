@@ -438,6 +438,9 @@ void TTavoComposeForm::buildFooter()
     last->setGeometry(boxX, top + 18, 90, 16);
     SpinEdit1 = named<QSpinBox>(this, "SpinEdit1");
     SpinEdit1->setRange(1, ComposerEditing::LastQuestionNumber);
+    // A number typed digit by digit is taken whole, on Return, on leaving the box or with its
+    // arrows: each digit taken alone would go to its own question and move the focus on.
+    SpinEdit1->setKeyboardTracking(false);
     SpinEdit1->setGeometry(boxX, top + 36, 90, 26);
     SpinEdit1->setProperty(ContextHelp::PropertyName, HelpContext);
     numberLabel->setBuddy(SpinEdit1);
