@@ -19,8 +19,9 @@ constexpr int MergeCaptionSlot = 65;   // "Open a further file | ..."
 constexpr int SaveAsCaptionSlot = 66;  // "Save as"
 constexpr int NoInterchangeSlot = 102; // the questionnaire holds multiple-choice questions
 
-const QString UnstorableKey = QStringLiteral("TZoomForm.UnicodeWarning.message");
+const QString UnstorableKey = QStringLiteral("TTavoComposeForm.UnicodeWarning.message");
 const QString CutAtNulKey = QStringLiteral("TTavoComposeForm.CutAtNul.message");
+const QString MergeCutAtNulKey = QStringLiteral("TTavoComposeForm.MergeCutAtNul.message");
 const QString SaveFailedKey = QStringLiteral("TTavoComposeForm.SaveFailed.message");
 
 QString filePart(const QString& path)
@@ -109,15 +110,18 @@ bool ComposerEditing::FileOpen()
     rememberFolderOf(path);
 
     // The file is checked before it replaces anything, so a refused file leaves the document,
-    // the fields and the file name as they were. A file that cannot be read reads as empty and
-    // is refused as well.
+    // the fields and the file name as they were.
     TQuestionnaire opened;
-    opened.LoadFromFile(path);
+    if (!ReadQuestionnaireFile(path, opened, m_prompter, m_texts))
+        return false;
     if (opened.lineCount() < TQuestionnaire::HeaderLineCount)
         opened.clear();
     if (!AcceptQuestionnaire(opened, m_prompter, m_texts))
         return false;
 
+    // The composer shows the first question of a file that holds less than a whole one (the
+    // last empty lines of its record left out): the document holds it whole, and counts it.
+    opened.EnsureQuestion(1);
     m_opening = true;
     m_document = std::move(opened);
     SetFileName(path);
@@ -188,8 +192,8 @@ bool ComposerEditing::Merge()
         return false;
     rememberFolderOf(path);
     TQuestionnaire merged;
-    merged.LoadFromFile(path);
-    if (!AcceptQuestionnaire(merged, m_prompter, m_texts))
+    if (!ReadQuestionnaireFile(path, merged, m_prompter, m_texts) ||
+        !AcceptQuestionnaire(merged, m_prompter, m_texts))
         return false;
 
     // The merged file without its extension, then the name of the document.
@@ -205,6 +209,9 @@ bool ComposerEditing::Merge()
     m_changed = true;
     m_screen.enableSave(true);
     showCount();
+    if (merged.CutAtNul())
+        m_prompter.message(Prompter::Kind::Warning, Prompter::ProgramCaption(),
+                           m_texts.text(MergeCutAtNulKey) + path);
     return true;
 }
 
@@ -367,8 +374,18 @@ bool ComposerEditing::screenDiffersFromDocument() const
 
 bool ComposerEditing::mayStoreOnScreen(bool question, bool header)
 {
-    return mayStoreText((!question || m_screen.canStoreQuestion()) &&
-                        (!header || m_screen.canStoreHeader()));
+    const bool questionStorable = !question || m_screen.canStoreQuestion();
+    const bool headerStorable = !header || m_screen.canStoreHeader();
+    if (!mayStoreText(questionStorable && headerStorable))
+        return false;
+    // The fields show at once what the file will hold.
+    if (!questionStorable)
+        m_screen.showQuestion(m_screen.questionOnScreen());
+    if (!headerStorable) {
+        m_screen.showTitle(m_screen.titleOnScreen());
+        m_screen.showAuthor(m_screen.authorOnScreen());
+    }
+    return true;
 }
 
 bool ComposerEditing::mayStoreText(bool storable)
@@ -376,10 +393,15 @@ bool ComposerEditing::mayStoreText(bool storable)
     if (storable)
         return true;
     m_prompter.questionBeep();
-    return m_prompter.message(Prompter::Kind::Warning, Prompter::ProgramCaption(),
-                              m_texts.text(UnstorableKey),
-                              Prompter::Button::Yes | Prompter::Button::No,
-                              Prompter::Button::No) == Prompter::Button::Yes;
+    if (m_prompter.message(Prompter::Kind::Warning, Prompter::ProgramCaption(),
+                           m_texts.text(UnstorableKey),
+                           Prompter::Button::Yes | Prompter::Button::No,
+                           Prompter::Button::No) != Prompter::Button::Yes)
+        return false;
+    // The characters given up change the author's text: that is work to be saved.
+    m_changed = true;
+    m_screen.enableSave(true);
+    return true;
 }
 
 // Grows the document to hold the current question first.

@@ -78,7 +78,8 @@ private:
     // The fields on screen hold what the current question would store differently.
     bool screenDiffersFromDocument() const;
     // Asks before characters that a field cannot store are stored as Ansi::ReplacementByte; true
-    // when they are all storable or the author agreed.
+    // when they are all storable or the author agreed, and then the fields show them as stored
+    // and the document counts as changed.
     bool mayStoreOnScreen(bool question, bool header);
     bool mayStoreText(bool storable);
     void commitWithoutAsking();

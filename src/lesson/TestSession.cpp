@@ -31,14 +31,14 @@ TestSession::~TestSession()
 TestSession::Outcome TestSession::Start(const QString& questionnairePath)
 {
     m_questionnairePath = questionnairePath;
-    if (!QFileInfo(questionnairePath).isFile()) {
+    if (!QFileInfo::exists(questionnairePath)) {
         m_ports.prompter.showError(Prompter::ProgramCaption(),
                                    m_ports.texts.slot(FileNotFoundSlot) + questionnairePath);
         return Outcome::NotAQuestionnaire;
     }
-    // A file that cannot be read leaves the questionnaire empty, which the check refuses.
-    m_questionnaire.LoadFromFile(questionnairePath);
-    if (!AcceptQuestionnaire(m_questionnaire, m_ports.prompter, m_ports.texts))
+    if (!ReadQuestionnaireFile(questionnairePath, m_questionnaire, m_ports.prompter,
+                               m_ports.texts) ||
+        !AcceptQuestionnaire(m_questionnaire, m_ports.prompter, m_ports.texts))
         return Outcome::NotAQuestionnaire;
     m_ports.view.showQuestionnaire(QuestionnaireHeading::Of(m_questionnaire));
 
