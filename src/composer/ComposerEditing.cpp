@@ -19,8 +19,9 @@ constexpr int MergeCaptionSlot = 65;   // "Open a further file | ..."
 constexpr int SaveAsCaptionSlot = 66;  // "Save as"
 constexpr int NoInterchangeSlot = 102; // the questionnaire holds multiple-choice questions
 
-const QString UnstorableKey = QStringLiteral("TZoomForm.UnicodeWarning.message");
+const QString UnstorableKey = QStringLiteral("TTavoComposeForm.UnicodeWarning.message");
 const QString CutAtNulKey = QStringLiteral("TTavoComposeForm.CutAtNul.message");
+const QString MergeCutAtNulKey = QStringLiteral("TTavoComposeForm.MergeCutAtNul.message");
 const QString SaveFailedKey = QStringLiteral("TTavoComposeForm.SaveFailed.message");
 
 QString filePart(const QString& path)
@@ -81,6 +82,7 @@ bool ComposerEditing::FileNew()
     if (!AskSaveChanges())
         return false;
     SetFileName(QLatin1String(UntitledName));
+    m_ownName.clear();
     m_currentQuestion = 1;
     m_screen.showQuestionNumber(1);
     m_document = TQuestionnaire::NewQuestionnaire();
@@ -108,18 +110,22 @@ bool ComposerEditing::FileOpen()
     rememberFolderOf(path);
 
     // The file is checked before it replaces anything, so a refused file leaves the document,
-    // the fields and the file name as they were. A file that cannot be read reads as empty and
-    // is refused as well.
+    // the fields and the file name as they were.
     TQuestionnaire opened;
-    opened.LoadFromFile(path);
+    if (!ReadQuestionnaireFile(path, opened, m_prompter, m_texts))
+        return false;
     if (opened.lineCount() < TQuestionnaire::HeaderLineCount)
         opened.clear();
     if (!AcceptQuestionnaire(opened, m_prompter, m_texts))
         return false;
 
+    // The composer shows the first question of a file that holds less than a whole one (the
+    // last empty lines of its record left out): the document holds it whole, and counts it.
+    opened.EnsureQuestion(1);
     m_opening = true;
     m_document = std::move(opened);
     SetFileName(path);
+    m_ownName = path;
     m_currentQuestion = 1;
     m_screen.showQuestionNumber(1);
     m_screen.showTitle(m_document.Title());
@@ -146,8 +152,12 @@ bool ComposerEditing::Save()
         return FileSaveAs();
     if (!prepareForSaving())
         return false;
+    // A name that Merge or Interchange derived may belong to a file the author has never seen.
+    if (m_fileName != m_ownName && !mayReplace(m_fileName))
+        return false;
     if (!writeTo(m_fileName))
         return false;
+    m_ownName = m_fileName;
     m_screen.enableSave(false);
     return true;
 }
@@ -165,17 +175,12 @@ bool ComposerEditing::FileSaveAs()
     if (path.isEmpty())
         return false;
     rememberFolderOf(path);
-    if (QFileInfo::exists(path)) {
-        m_prompter.questionBeep();
-        if (m_prompter.message(Prompter::Kind::Confirmation, Prompter::ProgramCaption(),
-                               m_texts.slot(FileSlot) + path + m_texts.slot(ExistsSlot),
-                               Prompter::Button::Yes | Prompter::Button::No,
-                               Prompter::Button::Yes) != Prompter::Button::Yes)
-            return false;
-    }
+    if (!mayReplace(path))
+        return false;
     if (!writeTo(path))
         return false;
     SetFileName(path);
+    m_ownName = path;
     return true;
 }
 
@@ -187,8 +192,8 @@ bool ComposerEditing::Merge()
         return false;
     rememberFolderOf(path);
     TQuestionnaire merged;
-    merged.LoadFromFile(path);
-    if (!AcceptQuestionnaire(merged, m_prompter, m_texts))
+    if (!ReadQuestionnaireFile(path, merged, m_prompter, m_texts) ||
+        !AcceptQuestionnaire(merged, m_prompter, m_texts))
         return false;
 
     // The merged file without its extension, then the name of the document.
@@ -204,6 +209,9 @@ bool ComposerEditing::Merge()
     m_changed = true;
     m_screen.enableSave(true);
     showCount();
+    if (merged.CutAtNul())
+        m_prompter.message(Prompter::Kind::Warning, Prompter::ProgramCaption(),
+                           m_texts.text(MergeCutAtNulKey) + path);
     return true;
 }
 
@@ -366,8 +374,18 @@ bool ComposerEditing::screenDiffersFromDocument() const
 
 bool ComposerEditing::mayStoreOnScreen(bool question, bool header)
 {
-    return mayStoreText((!question || m_screen.canStoreQuestion()) &&
-                        (!header || m_screen.canStoreHeader()));
+    const bool questionStorable = !question || m_screen.canStoreQuestion();
+    const bool headerStorable = !header || m_screen.canStoreHeader();
+    if (!mayStoreText(questionStorable && headerStorable))
+        return false;
+    // The fields show at once what the file will hold.
+    if (!questionStorable)
+        m_screen.showQuestion(m_screen.questionOnScreen());
+    if (!headerStorable) {
+        m_screen.showTitle(m_screen.titleOnScreen());
+        m_screen.showAuthor(m_screen.authorOnScreen());
+    }
+    return true;
 }
 
 bool ComposerEditing::mayStoreText(bool storable)
@@ -375,10 +393,15 @@ bool ComposerEditing::mayStoreText(bool storable)
     if (storable)
         return true;
     m_prompter.questionBeep();
-    return m_prompter.message(Prompter::Kind::Warning, Prompter::ProgramCaption(),
-                              m_texts.text(UnstorableKey),
-                              Prompter::Button::Yes | Prompter::Button::No,
-                              Prompter::Button::No) == Prompter::Button::Yes;
+    if (m_prompter.message(Prompter::Kind::Warning, Prompter::ProgramCaption(),
+                           m_texts.text(UnstorableKey),
+                           Prompter::Button::Yes | Prompter::Button::No,
+                           Prompter::Button::No) != Prompter::Button::Yes)
+        return false;
+    // The characters given up change the author's text: that is work to be saved.
+    m_changed = true;
+    m_screen.enableSave(true);
+    return true;
 }
 
 // Grows the document to hold the current question first.
@@ -400,6 +423,17 @@ bool ComposerEditing::prepareForSaving()
     showCount();
     m_document.StampVersion();
     return true;
+}
+
+bool ComposerEditing::mayReplace(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    m_prompter.questionBeep();
+    return m_prompter.message(Prompter::Kind::Confirmation, Prompter::ProgramCaption(),
+                              m_texts.slot(FileSlot) + path + m_texts.slot(ExistsSlot),
+                              Prompter::Button::Yes | Prompter::Button::No,
+                              Prompter::Button::Yes) == Prompter::Button::Yes;
 }
 
 bool ComposerEditing::writeTo(const QString& path)

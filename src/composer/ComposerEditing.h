@@ -78,12 +78,15 @@ private:
     // The fields on screen hold what the current question would store differently.
     bool screenDiffersFromDocument() const;
     // Asks before characters that a field cannot store are stored as Ansi::ReplacementByte; true
-    // when they are all storable or the author agreed.
+    // when they are all storable or the author agreed, and then the fields show them as stored
+    // and the document counts as changed.
     bool mayStoreOnScreen(bool question, bool header);
     bool mayStoreText(bool storable);
     void commitWithoutAsking();
     // Stores title, author and the question on screen and stamps the version line.
     bool prepareForSaving();
+    // Whether `path` may be written: no file has that name, or the author agreed to replace it.
+    bool mayReplace(const QString& path);
     bool writeTo(const QString& path);
     Prompter::FileDialog questionnaireDialog(const QString& caption) const;
     void rememberFolderOf(const QString& path);
@@ -95,6 +98,9 @@ private:
     Dialogs m_dialogs;
     TQuestionnaire m_document;
     QString m_fileName;
+    // The file that Save replaces without asking: the one opened, chosen in Save as or already
+    // written; empty for a document that has none.
+    QString m_ownName;
     int m_currentQuestion = 1;
     // The name the save dialog proposes: the file part of the file name, or for an untitled
     // document the name that a merge or an interchange derived.

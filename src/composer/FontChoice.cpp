@@ -40,4 +40,17 @@ Button buttonFor(const QString& fontLine)
     return Button::Own;
 }
 
+QStringList familyNames(const QStringList& installed)
+{
+    QStringList names;
+    for (const QString& family : installed) {
+        const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+        names.append(family.endsWith(QLatin1Char(']')) && foundry > 0 ? family.left(foundry)
+                                                                      : family);
+    }
+    names.sort(Qt::CaseInsensitive);
+    names.removeDuplicates();
+    return names;
+}
+
 } // namespace FontChoice

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The composer's four font buttons and where the chosen font goes: the title marks decide whether
 // the question field, the four answer fields or both show it; every other field keeps the normal
@@ -37,5 +38,9 @@ Fonts fontsFor(Button button, const QString& ownFont, TQuestionnaire::Marks mark
 // The button that a document's font line stands for: the normal, Greek and Hebrew fonts by their
 // names, any other name the own font.
 Button buttonFor(const QString& fontLine);
+
+// The font families of `installed` (as the font database names them, "C059 [UKWN]" for a family
+// that several foundries make) by their family names alone, each once, in alphabetical order.
+QStringList familyNames(const QStringList& installed);
 
 } // namespace FontChoice

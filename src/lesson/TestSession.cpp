@@ -1,6 +1,5 @@
 #include "lesson/TestSession.h"
 
-#include "languages/FileProblems.h"
 #include "languages/InterfaceTexts.h"
 #include "lesson/RecordLesson.h"
 #include "platform/ProgramFolder.h"
@@ -26,21 +25,15 @@ TestSession::~TestSession()
 TestSession::Outcome TestSession::Start(const QString& questionnairePath)
 {
     m_questionnairePath = questionnairePath;
-    if (!QFileInfo(questionnairePath).isFile()) {
+    if (!QFileInfo::exists(questionnairePath)) {
         m_ports.prompter.showError(Prompter::ProgramCaption(),
                                    m_ports.texts.slot(InterfaceTexts::FileNotFoundSlot) +
                                        questionnairePath);
         return Outcome::NotAQuestionnaire;
     }
-    const FileResult read = m_questionnaire.LoadFromFile(questionnairePath);
-    if (!read.ok()) {
-        m_ports.prompter.showError(
-            Prompter::ProgramCaption(),
-            FileProblems::message(QStringLiteral("TTavoMainForm.QuestionnaireNotRead.message"),
-                                  read, m_ports.texts));
-        return Outcome::NotAQuestionnaire;
-    }
-    if (!AcceptQuestionnaire(m_questionnaire, m_ports.prompter, m_ports.texts))
+    if (!ReadQuestionnaireFile(questionnairePath, m_questionnaire, m_ports.prompter,
+                               m_ports.texts) ||
+        !AcceptQuestionnaire(m_questionnaire, m_ports.prompter, m_ports.texts))
         return Outcome::NotAQuestionnaire;
     m_ports.view.showQuestionnaire(QuestionnaireHeading::Of(m_questionnaire));
 

@@ -19,6 +19,19 @@ QString join(const QList<Row>& rows)
     return parts.join(QLatin1Char('|'));
 }
 
+QString extensionOf(const Row& row)
+{
+    if (!row.patterns.startsWith(QLatin1String("*.")))
+        return {};
+    const QString extension = row.patterns.mid(2);
+    for (const QChar character : extension) {
+        if (character == QLatin1Char('*') || character == QLatin1Char('?') ||
+            character == QLatin1Char('[') || character == QLatin1Char(';'))
+            return {};
+    }
+    return extension;
+}
+
 QStringList toQtNameFilters(const QString& filter)
 {
     QStringList nameFilters;

@@ -15,6 +15,10 @@ struct Row {
 QList<Row> rows(const QString& filter);
 QString join(const QList<Row>& rows);
 
+// The extension, without dot, of a row that names one kind of file ("*.tvd" gives "tvd"); empty
+// for a row of several patterns or of a wildcard extension ("*.tv?").
+QString extensionOf(const Row& row);
+
 // One Qt name filter for each row, in the same order.
 QStringList toQtNameFilters(const QString& filter);
 

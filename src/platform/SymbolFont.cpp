@@ -10,9 +10,10 @@
 namespace {
 
 // Bytes 0x20 to 0xFF of the Adobe Symbol encoding; 0 marks a byte the encoding leaves undefined.
-// Where Adobe names a private-use glyph (the serif and sans-serif copies of the registered,
-// copyright and trademark signs, the arrow extenders) the nearest standard character stands
-// instead.
+// Where Adobe names a private-use glyph (the arrow extenders, the serif copies of the registered,
+// copyright and trademark signs) the nearest standard character stands instead. The sans-serif
+// copies of those three signs (0xE2 to 0xE4) are left to the private-use characters, so that each
+// byte shows as a character of its own.
 // clang-format off
 constexpr std::array<char16_t, 224> SymbolCharacters = {
     // 0x20
@@ -51,7 +52,7 @@ constexpr std::array<char16_t, 224> SymbolCharacters = {
     0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5,
     0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1, 0x21D2, 0x21D3,
     // 0xE0
-    0x25CA, 0x27E8, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C,
+    0x25CA, 0x27E8, 0,      0,      0,      0x2211, 0x239B, 0x239C,
     0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA,
     // 0xF0
     0, 0x27E9, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F,
@@ -59,22 +60,24 @@ constexpr std::array<char16_t, 224> SymbolCharacters = {
 };
 // clang-format on
 
+// The first of the private-use characters that Windows gives a symbol font's bytes (U+F000 + byte).
+constexpr char16_t PrivateUseBase = 0xF000;
+
 char16_t symbolCharacter(unsigned char byte)
 {
-    return byte < 0x20 ? 0 : SymbolCharacters[byte - 0x20];
+    if (byte < 0x20)
+        return byte;
+    const char16_t character = SymbolCharacters[byte - 0x20];
+    return character != 0 ? character : char16_t(PrivateUseBase + byte);
 }
 
-// Unicode back to Symbol bytes; for a character that two bytes show (the serif and sans-serif
-// copies of a sign) the first byte wins.
+// Unicode back to Symbol bytes.
 const QHash<char16_t, char>& bytesOfSymbolCharacters()
 {
     static const QHash<char16_t, char> table = [] {
         QHash<char16_t, char> bytes;
-        for (int byte = 0x20; byte <= 0xFF; ++byte) {
-            const char16_t character = symbolCharacter(static_cast<unsigned char>(byte));
-            if (character != 0 && !bytes.contains(character))
-                bytes.insert(character, char(byte));
-        }
+        for (int byte = 0; byte <= 0xFF; ++byte)
+            bytes.insert(symbolCharacter(static_cast<unsigned char>(byte)), char(byte));
         return bytes;
     }();
     return table;
@@ -91,8 +94,7 @@ bool isSymbolFont(QStringView fontName)
 
 QChar toUnicode(char byte)
 {
-    const char16_t character = symbolCharacter(static_cast<unsigned char>(byte));
-    return character != 0 ? QChar(character) : Ansi::toUnicode(byte);
+    return QChar(symbolCharacter(static_cast<unsigned char>(byte)));
 }
 
 QString toUnicode(QByteArrayView bytes)
@@ -109,6 +111,9 @@ QByteArray fromUnicode(QStringView text)
         const auto found = symbolBytes.constFind(character.unicode());
         if (found != symbolBytes.cend())
             bytes.append(found.value());
+        else if (character.unicode() >= PrivateUseBase &&
+                 character.unicode() <= PrivateUseBase + 0xFF)
+            bytes.append(char(character.unicode() - PrivateUseBase));
         else
             bytes.append(Ansi::fromUnicode(QStringView(&character, 1)));
     }

@@ -16,12 +16,14 @@ inline constexpr char FontName[] = "Symbol";
 
 bool isSymbolFont(QStringView fontName);
 
-// A byte that the Symbol encoding leaves undefined shows as its Windows-1252 character.
+// Every byte shows as a character of its own, so that bytes read and written back stay the same.
+// A byte that the Symbol encoding leaves undefined shows as the private-use character U+F000 +
+// byte, as Windows shows it for a symbol font; the control bytes below 0x20 stay themselves.
 QChar toUnicode(char byte);
 QString toUnicode(QByteArrayView bytes);
 
-// Back from what the user sees or types: Greek letters and signs to the bytes that show them,
-// anything else through Windows-1252.
+// Back from what the user sees or types: Greek letters and signs to the bytes that show them, the
+// private-use characters U+F000 to U+F0FF to their low byte, anything else through Windows-1252.
 QByteArray fromUnicode(QStringView text);
 
 } // namespace SymbolFont

@@ -4,6 +4,7 @@
 #include "composer/forms/TavoComposeForm.h"
 #include "composer/forms/ZoomForm.h"
 #include "languages/InterfaceLanguage.h"
+#include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsList.h"
 #include "questionnaire/Questionnaire.h"
@@ -15,7 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFontComboBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,10 +25,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -163,6 +166,31 @@ TEST_F(ComposeFormTest, AFieldOfAHundredThousandCharactersIsKeptWhole)
     EXPECT_EQ(saved.GetField(1, TQuestionnaire::Hint), QByteArray("Hint"));
 }
 
+// A field longer than its box shows its beginning when a questionnaire is opened.
+TEST_F(ComposeFormTest, LongFieldsShowTheirBeginning)
+{
+    const QString path = folder.filePath(QStringLiteral("long.tve"));
+    TQuestionnaire longLines = TQuestionnaire::NewQuestionnaire();
+    const QByteArray text = "Beginning " + QByteArray(300, 'x') + " end";
+    longLines.SetTitle(text);
+    longLines.SetAuthor(text);
+    for (int field :
+         {TQuestionnaire::Question, TQuestionnaire::AnswerA, TQuestionnaire::AnswerD,
+          TQuestionnaire::AnswerText, TQuestionnaire::Hint, TQuestionnaire::ExplanationFile})
+        longLines.SetField(1, field, text);
+    longLines.StampVersion();
+    ASSERT_TRUE(longLines.SaveToFile(path).ok());
+
+    TTavoComposeForm* form = open();
+    prompter.thenChooseFile(path);
+    click(form, "OpenButton");
+    for (const char* field : {"TitelEdit", "AutorEdit", "FrageEdit", "AntwortAEdit", "AntwortDEdit",
+                              "RichtigtxtEdit", "TipEdit", "ErklaerungEdit"}) {
+        EXPECT_EQ(child(form, field)->text().size(), text.size()) << field;
+        EXPECT_EQ(child(form, field)->cursorPosition(), 0) << field;
+    }
+}
+
 TEST_F(ComposeFormTest, OpensOnANewQuestionnaire)
 {
     TTavoComposeForm* form = open();
@@ -258,15 +286,52 @@ TEST_F(ComposeFormTest, SymbolFieldsShowAndStoreGreek)
     EXPECT_EQ(child(form, "FrageEdit")->text(), QStringLiteral("abg"));
 }
 
+// Every byte of a Symbol field survives opening and saving, and a questionnaire only opened is
+// closed without the save question.
+TEST_F(ComposeFormTest, SymbolFieldsKeepEveryByte)
+{
+    QByteArray everyByte;
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte != '\r' && byte != '\n')
+            everyByte.append(char(byte));
+    }
+    const QString path = folder.filePath(QStringLiteral("symbol.tve"));
+    TQuestionnaire symbol = TQuestionnaire::NewQuestionnaire();
+    symbol.SetTitle("--Both");
+    symbol.SetFontName("Symbol");
+    for (int field : {TQuestionnaire::Question, TQuestionnaire::AnswerA, TQuestionnaire::AnswerD})
+        symbol.SetField(1, field, everyByte);
+    symbol.StampVersion();
+    ASSERT_TRUE(symbol.SaveToFile(path).ok());
+    QByteArray written;
+    ASSERT_TRUE(readWholeFile(path, written).ok());
+
+    TTavoComposeForm* form = open();
+    prompter.thenChooseFile(path);
+    click(form, "OpenButton");
+    EXPECT_TRUE(child(form, "FrageEdit")->text().contains(QString::fromUtf8("αβ")));
+    EXPECT_TRUE(area.subWindowList().first()->close()) << "only opened: nothing to save";
+
+    form = open();
+    prompter.thenChooseFile(path);
+    click(form, "OpenButton");
+    QTest::keyClick(child(form, "FrageEdit"), Qt::Key_Up);
+    QTest::keyClick(child(form, "FrageEdit"), Qt::Key_Down);
+    click(form, "SaveButton");
+    QByteArray saved;
+    ASSERT_TRUE(readWholeFile(path, saved).ok());
+    EXPECT_EQ(saved.left(written.size()), written);
+}
+
 TEST_F(ComposeFormTest, TheFontBoxChoosesTheOwnFont)
 {
     TTavoComposeForm* form = open();
-    auto* box = child<QFontComboBox>(form, "FontComboBox");
+    auto* box = child<QComboBox>(form, "FontComboBox");
     ASSERT_GE(box->count(), 2) << "needs two installed fonts";
     const auto choose = [box](int index) {
         box->setCurrentIndex(index);
         emit box->activated(index);
-        return box->currentFont().family();
+        return box->currentText();
     };
     const QString first = choose(0);
     EXPECT_EQ(form->ownFont(), first);
@@ -281,21 +346,79 @@ TEST_F(ComposeFormTest, TheFontBoxChoosesTheOwnFont)
 // The own font comes from settings line 0 and goes back there when the window closes.
 TEST_F(ComposeFormTest, TheOwnFontIsKeptInTheSettings)
 {
-    const QString installed = QFontDatabase::families().value(0);
+    const QString installed = FontChoice::familyNames(QFontDatabase::families()).value(0);
     ASSERT_FALSE(installed.isEmpty());
     settings.setLine(SettingsList::OwnFont, installed);
     TTavoComposeForm* form = open();
     EXPECT_EQ(form->ownFont(), installed);
-    EXPECT_EQ(child<QFontComboBox>(form, "FontComboBox")->currentFont().family(), installed);
+    EXPECT_EQ(child<QComboBox>(form, "FontComboBox")->currentText(), installed);
     click(form, "ToolButton14");
     EXPECT_EQ(fontOf(form, "FrageEdit"), installed);
-    auto* box = child<QFontComboBox>(form, "FontComboBox");
+    auto* box = child<QComboBox>(form, "FontComboBox");
     const int other = box->currentIndex() == 0 ? 1 : 0;
     box->setCurrentIndex(other);
     emit box->activated(other);
-    const QString chosen = box->currentFont().family();
+    const QString chosen = box->currentText();
     area.subWindowList().first()->close();
     EXPECT_EQ(settings.line(SettingsList::OwnFont), chosen);
+}
+
+// With two composers open, the own font chosen last is kept in the settings, whichever window
+// closes first; a window that chose none leaves it alone.
+TEST_F(ComposeFormTest, TheOwnFontChosenLastSurvivesWhicheverWindowClosesFirst)
+{
+    const QStringList installed = FontChoice::familyNames(QFontDatabase::families());
+    ASSERT_GE(installed.size(), 2) << "needs two installed fonts";
+    const auto choose = [](TTavoComposeForm* form, const QString& family) {
+        auto* box = child<QComboBox>(form, "FontComboBox");
+        box->setCurrentIndex(box->findText(family));
+        emit box->activated(box->currentIndex());
+        return box->currentText();
+    };
+    const struct {
+        const char* what;
+        bool firstChooses;
+        bool firstClosesFirst;
+    } cases[] = {
+        {"the other chose none and closes last", false, false},
+        {"the other chose earlier and closes last", true, false},
+        {"the other chose earlier and closes first", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.setLine(SettingsList::OwnFont, QString());
+        TTavoComposeForm* first = open();
+        TTavoComposeForm* second = open();
+        if (c.firstChooses)
+            choose(first, installed[0]);
+        const QString last = choose(second, installed[1]);
+        QMdiSubWindow* firstFrame = qobject_cast<QMdiSubWindow*>(first->parentWidget());
+        QMdiSubWindow* secondFrame = qobject_cast<QMdiSubWindow*>(second->parentWidget());
+        ASSERT_TRUE(firstFrame && secondFrame);
+        for (QMdiSubWindow* frame :
+             c.firstClosesFirst ? QList{firstFrame, secondFrame} : QList{secondFrame, firstFrame})
+            EXPECT_TRUE(frame->close());
+        EXPECT_EQ(settings.line(SettingsList::OwnFont), last);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The font box names the installed families by their names alone, each once; an own font that is
+// not installed shows by its name.
+TEST_F(ComposeFormTest, TheFontBoxShowsFamilyNames)
+{
+    settings.setLine(SettingsList::OwnFont, QStringLiteral("Not Installed Sans"));
+    TTavoComposeForm* form = open();
+    auto* box = child<QComboBox>(form, "FontComboBox");
+    QStringList names;
+    for (int row = 0; row < box->count(); ++row)
+        names.append(box->itemText(row));
+    EXPECT_FALSE(names.isEmpty());
+    for (const QString& name : names)
+        EXPECT_FALSE(name.contains(QLatin1String(" ["))) << name.toStdString();
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_EQ(box->placeholderText(), QStringLiteral("Not Installed Sans"));
 }
 
 TEST_F(ComposeFormTest, TheHtmlButtonPutsTheMarkerInFrontAndTakesItAway)
@@ -362,6 +485,89 @@ TEST_F(ComposeFormTest, KeysMoveBetweenQuestions)
     click(form, "SpeedButton1");
     EXPECT_EQ(number->value(), 4);
     EXPECT_EQ(form->editing().currentQuestion(), 4);
+}
+
+// A number typed into the question number box is taken whole when the author presses Return,
+// leaves the box or steps with its arrows; no digit lands in a field.
+TEST_F(ComposeFormTest, ANumberTypedIntoTheBoxIsTakenWhole)
+{
+    const struct {
+        const char* how;
+        std::function<void(QSpinBox*)> take;
+        int question;
+    } cases[] = {
+        {"Return", [](QSpinBox* box) { QTest::keyClick(box, Qt::Key_Return); }, 12},
+        {"leaving the box",
+         [](QSpinBox* box) {
+             box->window()->findChild<QLineEdit*>(QStringLiteral("TipEdit"))->setFocus();
+         },
+         12},
+        {"its arrow", [](QSpinBox* box) { QTest::keyClick(box, Qt::Key_Up); }, 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TTavoComposeForm* form = open();
+        auto* number = child<QSpinBox>(form, "SpinEdit1");
+        type(form, "FrageEdit", QStringLiteral("first"));
+        QTest::keyClick(child(form, "FrageEdit"), Qt::Key_Up);
+        QTest::keyClick(child(form, "FrageEdit"), Qt::Key_Up);
+        type(form, "FrageEdit", QStringLiteral("third"));
+        number->setFocus();
+        number->selectAll();
+        QTest::keyClicks(number, QStringLiteral("12"));
+        EXPECT_EQ(form->editing().currentQuestion(), 3) << "not taken while typed";
+        EXPECT_EQ(child(form, "FrageEdit")->text(), QStringLiteral("third"));
+        c.take(number);
+        EXPECT_EQ(form->editing().currentQuestion(), c.question);
+        EXPECT_EQ(number->value(), c.question);
+        EXPECT_EQ(form->editing().document().QuestionCount(), c.question);
+        for (int question = 1; question <= c.question; ++question)
+            EXPECT_EQ(form->editing().document().GetField(question, TQuestionnaire::Question),
+                      question == 1   ? QByteArray("first")
+                      : question == 3 ? QByteArray("third")
+                                      : QByteArray())
+                << question;
+        EXPECT_EQ(child(form, "FrageEdit")->text(), QString());
+        delete area.subWindowList().first();
+    }
+}
+
+// The count display stays in the bar, whole, up to the last question number.
+TEST_F(ComposeFormTest, TheCountStaysVisibleAtTenThousandQuestions)
+{
+    TTavoComposeForm* form = open();
+    auto* count = child<QLabel>(form, "StaticText1");
+    auto* bar = child<QToolBar>(form, "ToolBar2");
+    for (const int question : {10000, 1, 10000}) {
+        child<QSpinBox>(form, "SpinEdit1")->setValue(question);
+        QApplication::processEvents();
+        EXPECT_EQ(count->text(), QStringLiteral(" Number of questions: 10000"));
+        EXPECT_TRUE(count->isVisible()) << question;
+        EXPECT_TRUE(bar->rect().contains(count->geometry())) << question;
+        EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(count->text()))
+            << question;
+    }
+}
+
+// Page Up moves the focus from a field to the number box; there each further Page Up, and each
+// arrow key, goes on to the next question and keeps the focus in the box.
+TEST_F(ComposeFormTest, KeysInTheNumberBoxKeepTheFocusThere)
+{
+    TTavoComposeForm* form = open();
+    auto* number = child<QSpinBox>(form, "SpinEdit1");
+    type(form, "FrageEdit", QStringLiteral("first"));
+    const struct {
+        Qt::Key key;
+        int question;
+    } presses[] = {{Qt::Key_PageUp, 1}, {Qt::Key_PageUp, 2}, {Qt::Key_PageUp, 3},
+                   {Qt::Key_Up, 4},     {Qt::Key_Down, 3},   {Qt::Key_PageDown, 2},
+                   {Qt::Key_End, 4},    {Qt::Key_Home, 1}};
+    for (const auto& press : presses) {
+        QTest::keyClick(QApplication::focusWidget(), press.key);
+        EXPECT_TRUE(number->hasFocus()) << "key " << int(press.key);
+        EXPECT_EQ(form->editing().currentQuestion(), press.question) << "key " << int(press.key);
+    }
+    EXPECT_EQ(child(form, "FrageEdit")->text(), QStringLiteral("first"));
 }
 
 TEST_F(ComposeFormTest, TheCorrectAnswerMarksExcludeEachOther)
@@ -431,6 +637,24 @@ TEST_F(ComposeFormTest, TheZoomWindowGivesItsLinesBackAsOneLine)
     QTest::keyClick(child(form, "TipEdit"), Qt::Key_F2);
     EXPECT_FALSE(zoomForm.isVisible());
     EXPECT_EQ(child(form, "TipEdit")->text(), QStringLiteral("one two three"));
+}
+
+// Characters a questionnaire cannot hold, once the author lets them go, show in the fields as the
+// file holds them.
+TEST_F(ComposeFormTest, FieldsShowWhatIsSavedAfterTheUnicodeWarning)
+{
+    TTavoComposeForm* form = open();
+    child(form, "TitelEdit")->insert(QString::fromUtf8("Тест"));
+    child(form, "FrageEdit")->insert(QString::fromUtf8("Вопрос 1"));
+    const QString file = folder.filePath(QStringLiteral("cyrillic.tve"));
+    prompter.thenAnswer(Prompter::Button::Yes).thenChooseFile(file);
+    click(form, "SaveButton");
+    EXPECT_EQ(child(form, "TitelEdit")->text(), QStringLiteral("????"));
+    EXPECT_EQ(child(form, "FrageEdit")->text(), QStringLiteral("?????? 1"));
+    TQuestionnaire saved;
+    ASSERT_TRUE(saved.LoadFromFile(file).ok());
+    EXPECT_EQ(saved.Title(), QByteArray("????"));
+    EXPECT_EQ(saved.GetField(1, TQuestionnaire::Question), QByteArray("?????? 1"));
 }
 
 TEST_F(ComposeFormTest, UndoFollowsTheFocusedField)
@@ -555,6 +779,46 @@ TEST_F(ComposeFormTest, HtmlRecognitionOfTheSpellCheckerFollowsItsButton)
     EXPECT_EQ(button->toolTip(), QStringLiteral("Spell checker's HTML recognition enabled"));
     button->click();
     EXPECT_FALSE(checker->HTMLSupport);
+}
+
+// A spelling correction and the HTML formatting button change the text: Save is available at once.
+TEST_F(ComposeFormTest, EveryChangeEnablesSave)
+{
+    const QString file = folder.filePath(QStringLiteral("spelling.tve"));
+    TQuestionnaire questionnaire = TQuestionnaire::NewQuestionnaire();
+    questionnaire.SetField(1, TQuestionnaire::Question, "Whatt is it?");
+    questionnaire.StampVersion();
+    ASSERT_TRUE(questionnaire.SaveToFile(file).ok());
+    const struct {
+        const char* change;
+        std::function<void(TTavoComposeForm*)> make;
+        const char* question;
+    } changes[] = {
+        {"a spelling correction",
+         [](TTavoComposeForm* form) {
+             answerSpellDialogs(form, [](int) { return "ChangeButton"; });
+             QTest::keyClick(child(form, "FrageEdit"), Qt::Key_F7);
+         },
+         "Watt is it?"},
+        {"the HTML formatting button", [](TTavoComposeForm* form) { click(form, "ToolButton26"); },
+         "<!--html-->Whatt is it?"},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        prompter = ScriptedPrompter();
+        area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+        TTavoComposeForm* form = open();
+        prompter.thenChooseFile(file);
+        click(form, "OpenButton");
+        auto* save = child<QToolButton>(form, "SaveButton");
+        ASSERT_FALSE(save->isEnabled());
+        child(form, "FrageEdit")->setFocus();
+        c.make(form);
+        EXPECT_EQ(child(form, "FrageEdit")->text(), QLatin1String(c.question));
+        EXPECT_TRUE(save->isEnabled());
+        delete area.subWindowList().first();
+    }
 }
 
 // The texts that follow a state follow the interface language as well.

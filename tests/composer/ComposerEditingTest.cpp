@@ -1,4 +1,5 @@
 #include "ComposerFixture.h"
+#include "HeldToFilePermissions.h"
 #include "questionnaire/QuestionnaireFiles.h"
 
 #include <QFile>
@@ -119,7 +120,9 @@ TEST_F(ComposerEditing_, DeleteLeavesADocumentWithoutACompleteQuestion)
     const Lines shortFile = {TQuestionnaire::VersionLine1, "Short", "Anna", "MS Sans Serif", "q"};
     open(writeQuestionnaire(QStringLiteral("short.tve"), shortFile));
     EXPECT_FALSE(editing.DeleteQuestion());
-    EXPECT_EQ(editing.document().lines(), shortFile);
+    Lines whole = shortFile;
+    whole.resize(14);
+    EXPECT_EQ(editing.document().lines(), whole) << "the question opened, held whole";
 }
 
 TEST_F(ComposerEditing_, ADeletedQuestionIsWorkToBeSaved)
@@ -251,6 +254,88 @@ TEST_F(ComposerEditing_, MergeRefusesAnInvalidFile)
     EXPECT_FALSE(editing.Merge()) << "cancelled dialog";
 }
 
+// A file that cannot be read is reported with the system's reason, in Open and in Merge, and
+// leaves the document as it was.
+TEST_F(ComposerEditing_, AFileThatCannotBeReadIsReportedWithTheSystemsReason)
+{
+    const QString locked = writeQuestionnaire(QStringLiteral("locked.tve"),
+                                              questionnaire("Locked", {freeRecord("one")}));
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    const QString folderPath = path(QStringLiteral("folder.tve"));
+    ASSERT_TRUE(QDir().mkpath(folderPath));
+    const struct {
+        const char* what;
+        QString path;
+        const char* reason;
+    } files[] = {
+        {"no permission", locked, "The file could not be read: "},
+        {"a folder", folderPath, "It is a folder, not a file: "},
+        // Reading a process's memory from its start fails with an input or output error.
+        {"an input or output error", QStringLiteral("/proc/self/mem"),
+         "The file could not be read: "},
+    };
+    const struct {
+        const char* operation;
+        std::function<bool(ComposerEditing&)> run;
+    } operations[] = {
+        {"open",
+         [](ComposerEditing& e) {
+             return e.FileOpen();
+         }},
+        {"merge",
+         [](ComposerEditing& e) {
+             return e.Merge();
+         }},
+    };
+    for (const auto& operation : operations) {
+        for (const auto& file : files) {
+            SCOPED_TRACE(std::string(operation.operation) + ", " + file.what);
+            prompter = ScriptedPrompter();
+            prompter.thenChooseFile(file.path);
+            {
+                HeldToFilePermissions asAUser;
+                EXPECT_FALSE(operation.run(editing));
+            }
+            ASSERT_EQ(prompter.messageTexts().size(), 1);
+            const QString message = prompter.messageTexts().constFirst();
+            EXPECT_TRUE(
+                message.startsWith(QStringLiteral("The questionnaire could not be read:\r\n") +
+                                   file.path + QStringLiteral("\r\n") + QLatin1String(file.reason)))
+                << message.toStdString();
+            EXPECT_GT(message.size(),
+                      message.indexOf(QLatin1String(file.reason)) + qsizetype(strlen(file.reason)))
+                << "the system's words follow";
+            EXPECT_EQ(prompter.prompts().constFirst().type, Type::OpenFile);
+            EXPECT_EQ(prompter.prompts()[1].type, Type::ErrorBeep);
+            EXPECT_EQ(editing.document().lines(), TQuestionnaire::NewQuestionnaire().lines());
+            EXPECT_TRUE(editing.isUntitled());
+        }
+    }
+}
+
+// Merge warns about a file cut short by a NUL byte, as Open does: what follows it is not merged.
+TEST_F(ComposerEditing_, MergeWarnsAboutAFileCutShortByANulByte)
+{
+    const QString file = path(QStringLiteral("nul.tve"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        QByteArray bytes;
+        for (const QByteArray& line : questionnaire("Cut", {freeRecord("kept")}))
+            bytes += line + "\r\n";
+        out.write(bytes + QByteArray("lost\0rest\r\n", 11));
+    }
+    prompter.thenChooseFile(file);
+    ASSERT_TRUE(editing.Merge());
+    ASSERT_EQ(prompter.messageTexts().size(), 1);
+    EXPECT_EQ(prompter.prompts().constLast().kind, Prompter::Kind::Warning);
+    EXPECT_EQ(prompter.messageTexts().constFirst(),
+              QStringLiteral("This file ends early at a NUL byte: what follows it has not been "
+                             "read and is not merged:\r\n") +
+                  file);
+    EXPECT_EQ(editing.document().GetField(2, TQuestionnaire::Question), QByteArray("kept"));
+}
+
 TEST_F(ComposerEditing_, UntitledDocumentsStayUntitledThroughMergeAndInterchange)
 {
     const QString second = writeQuestionnaire(QStringLiteral("A/second.tvd"),
@@ -320,7 +405,7 @@ TEST_F(ComposerEditing_, AFileWithoutAQuestionRecordOpensWithAnEmptyQuestion)
     EXPECT_EQ(screen.chosenFont, QByteArray("HebrewTH"));
     EXPECT_EQ(screen.question.question, QByteArray("question"));
     EXPECT_TRUE(screen.question.notMultipleChoice);
-    EXPECT_EQ(screen.questionCount, 0);
+    EXPECT_EQ(screen.questionCount, 1) << "the question on screen";
     EXPECT_EQ(screen.focus, FakeComposerScreen::Focus::Question);
     EXPECT_TRUE(editing.AskSaveChanges()) << "nothing typed";
     EXPECT_TRUE(prompter.messageTexts().isEmpty());
@@ -329,6 +414,21 @@ TEST_F(ComposerEditing_, AFileWithoutAQuestionRecordOpensWithAnEmptyQuestion)
     EXPECT_EQ(fileLines(editing.fileName()),
               Lines({TQuestionnaire::VersionLine1, "-Title", "Anna", "HebrewTH", "question", "", "",
                      "", "", "4", "", "", "", ""}));
+}
+
+// A question written without the empty lines at the end of its record (13 lines in all) is the
+// questionnaire's one question.
+TEST_F(ComposerEditing_, AQuestionWithoutItsLastEmptyLinesCountsAsOne)
+{
+    Lines lines = questionnaire("Short", {freeRecord("only", "answer")});
+    lines.removeLast();
+    ASSERT_EQ(lines.size(), 13);
+    open(writeQuestionnaire(QStringLiteral("short.tve"), lines));
+    EXPECT_EQ(screen.questionCount, 1);
+    EXPECT_EQ(editing.document().QuestionCount(), 1);
+    EXPECT_EQ(screen.question.question, QByteArray("only"));
+    EXPECT_TRUE(editing.AskSaveChanges()) << "only opened";
+    EXPECT_TRUE(prompter.messageTexts().isEmpty());
 }
 
 TEST_F(ComposerEditing_, OpenDialogsStartInTheLastFolderChosen)

@@ -11,9 +11,10 @@ using Button = Prompter::Button;
 using Type = ScriptedPrompter::Type;
 
 const QString UnstorableWarning = QStringLiteral(
-    "This file contains characters in Unicode format, which will be lost, if you continue.\r\n"
-    "Choose the function\r\n\"Unicode --> Numeric\"\r\n  and then\r\n\"HTML formatting\"\r\n  to "
-    "maintain the Unicode information.\r\nDo you want to continue anyway?");
+    "The text contains characters in Unicode format, which a questionnaire cannot hold: they "
+    "become \"?\", if you continue.\r\nTo keep them in a question or an answer, open the zoom "
+    "window (F2), choose the function\r\n\"Unicode --> Numeric\"\r\n  and then\r\n\"HTML "
+    "formatting\".\r\nDo you want to continue anyway?");
 
 class ComposerSaving : public ComposerFixture {};
 
@@ -116,6 +117,57 @@ TEST_F(ComposerSaving, SaveAsOverwritesAnExistingFileOnlyAfterYes)
     ASSERT_TRUE(editing.FileSaveAs());
     EXPECT_EQ(fileLines(existing).value(4), QByteArray("new"));
     EXPECT_EQ(editing.fileName(), existing);
+}
+
+// Merge and Interchange give the document a name the author neither typed nor opened: Save
+// replaces a file of that name only after the overwrite question, and once written the file is the
+// document's own.
+TEST_F(ComposerSaving, SaveToADerivedNameAsksBeforeReplacingAnExistingFile)
+{
+    const QString second = writeQuestionnaire(QStringLiteral("A/second.tvd"),
+                                              questionnaire("Zweite", {freeRecord("zwei")}));
+    const struct {
+        const char* operation;
+        const char* derived;
+        const char* title;
+        std::function<bool(ComposerEditing&)> run;
+    } cases[] = {
+        {"merge", "A/second_first.tve", "First",
+         [&](ComposerEditing& e) {
+             prompter.thenChooseFile(second);
+             return e.Merge();
+         }},
+        {"interchange", "B/-first.tve", "-First",
+         [](ComposerEditing& e) {
+             return e.InterchangeQuestionsAndAnswers();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        prompter = ScriptedPrompter();
+        open(writeQuestionnaire(QStringLiteral("B/first.tve"),
+                                questionnaire("First", {freeRecord("one")})));
+        const QString derived =
+            writeQuestionnaire(QLatin1String(c.derived), questionnaire("Precious", {}));
+        ASSERT_TRUE(c.run(editing));
+        ASSERT_EQ(editing.fileName(), derived);
+        const QString question =
+            QStringLiteral("The file ") + derived + QStringLiteral(" exists already. Overwrite?");
+
+        prompter.thenAnswer(Button::No);
+        EXPECT_FALSE(editing.Save());
+        EXPECT_EQ(prompter.messageTexts(), QStringList{question});
+        EXPECT_EQ(prompter.prompts().constLast().buttons, Button::Yes | Button::No);
+        EXPECT_EQ(fileLines(derived), questionnaire("Precious", {}));
+        EXPECT_TRUE(editing.isChanged());
+
+        prompter.thenAnswer(Button::Yes);
+        ASSERT_TRUE(editing.Save());
+        EXPECT_EQ(fileLines(derived).value(1), QByteArray(c.title));
+        ASSERT_TRUE(editing.Save());
+        EXPECT_EQ(prompter.messageTexts().size(), 2) << "the file written is the document's own";
+        EXPECT_TRUE(prompter.unscripted().isEmpty());
+    }
 }
 
 TEST_F(ComposerSaving, AFailedSaveIsReportedAndTheDocumentStaysChanged)
@@ -250,6 +302,9 @@ TEST_F(ComposerSaving, CharactersThatCannotBeStoredAreStoredOnlyAfterYes)
         prompter.thenAnswer(Button::Yes);
         EXPECT_TRUE(operation.run(window.editing));
         EXPECT_TRUE(prompter.unscripted().isEmpty());
+        EXPECT_TRUE(window.screen.questionStorable) << "the fields show what is stored";
+        EXPECT_EQ(window.screen.saveEnabled, operation.operation != std::string("save"));
+        EXPECT_EQ(window.editing.isChanged(), operation.operation != std::string("save"));
     }
     EXPECT_EQ(fileLines(file).value(4), QByteArray("pi ?")) << "stored by Save after Yes";
 
@@ -260,6 +315,23 @@ TEST_F(ComposerSaving, CharactersThatCannotBeStoredAreStoredOnlyAfterYes)
     prompter.thenAnswer(Button::No);
     EXPECT_FALSE(window.editing.Save()) << "a title that cannot be stored";
     EXPECT_EQ(fileLines(file).value(1), QByteArray("Plain"));
+}
+
+// The warnings about characters a questionnaire cannot hold name the zoom window's button as it
+// is labelled, in every built-in language.
+TEST(UnstorableCharacterWarnings, NameTheButtonAsItIsLabelled)
+{
+    InterfaceTexts texts;
+    for (const TextTable::Column column : {TextTable::Column::English, TextTable::Column::German}) {
+        texts.applyBuiltIn(column);
+        const QString button = texts.text(QStringLiteral("TZoomForm.SpeedButton1.caption"));
+        for (const char* key :
+             {"TZoomForm.UnicodeWarning.message", "TTavoComposeForm.UnicodeWarning.message"}) {
+            const QString warning = texts.text(QLatin1String(key));
+            EXPECT_TRUE(warning.contains(QLatin1Char('"') + button + QLatin1Char('"')))
+                << key << ": " << warning.toStdString();
+        }
+    }
 }
 
 TEST_F(ComposerSaving, PasteAsksBeforeCharactersOutsideTheCodePage)

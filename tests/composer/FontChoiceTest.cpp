@@ -85,4 +85,13 @@ TEST(HtmlFormatting, AClickPutsTheMarkerInFrontOrTakesItAway)
     }
 }
 
+TEST(FontChoice, FamilyNamesLeaveOutTheFoundry)
+{
+    EXPECT_EQ(FontChoice::familyNames({QStringLiteral("DejaVu Sans"), QStringLiteral("C059 [UKWN]"),
+                                       QStringLiteral("C059 [URW]"), QStringLiteral("Arial"),
+                                       QStringLiteral("Odd [Name] Font")}),
+              QStringList({QStringLiteral("Arial"), QStringLiteral("C059"),
+                           QStringLiteral("DejaVu Sans"), QStringLiteral("Odd [Name] Font")}));
+}
+
 } // namespace

@@ -3,11 +3,13 @@
 #include "platform/forms/QtPrompter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -100,6 +102,41 @@ TEST(QtPrompter, FileDialogPreselectsTheFilterRow)
     request.filterRow = 3;
     EXPECT_EQ(prompter.openFileName(request), QString());
     EXPECT_EQ(selectedFilter, QStringLiteral("German (*.tvd)"));
+}
+
+// A name typed without extension gets that of the filter row preselected.
+TEST(QtPrompter, SaveDialogAddsTheExtensionOfTheChosenRow)
+{
+    QTemporaryDir folder;
+    QtPrompter prompter;
+    Prompter::FileDialog request;
+    request.folder = folder.path();
+    request.filter = QStringLiteral("All|*.tv?|English|*.tve|German|*.tvd");
+    request.defaultExtension = QStringLiteral("tve");
+    const struct {
+        int preselected;
+        const char* saved;
+    } cases[] = {{3, "quiz.tvd"}, {2, "quiz.tve"}, {1, "quiz.tve"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        request.filterRow = c.preselected;
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->selectFile(QStringLiteral("quiz"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        EXPECT_EQ(prompter.saveFileName(request),
+                  QDir(folder.path()).filePath(QLatin1String(c.saved)));
+    }
+}
+
+TEST(FileFilter, NamesTheExtensionOfARowOfOneKind)
+{
+    EXPECT_EQ(FileFilter::extensionOf({QStringLiteral("German"), QStringLiteral("*.tvd")}),
+              QStringLiteral("tvd"));
+    for (const char* patterns : {"*.tv?", "*.rtf;*.txt", "*.*", "*"})
+        EXPECT_EQ(FileFilter::extensionOf({QStringLiteral("Any"), QLatin1String(patterns)}),
+                  QString())
+            << patterns;
 }
 
 TEST(QtPrompter, SaveDialogAsksBeforeOverwritingUnlessTheCallerAsksItself)

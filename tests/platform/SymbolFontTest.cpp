@@ -32,8 +32,32 @@ INSTANTIATE_TEST_SUITE_P(
         SymbolCase{'J', u'\u03D1'}, SymbolCase{'1', u'1'}, SymbolCase{' ', u' '},
         SymbolCase{'"', u'\u2200'}, SymbolCase{'\xA5', u'\u221E'}, SymbolCase{'\xB3', u'\u2265'},
         SymbolCase{'\xD6', u'\u221A'}, SymbolCase{'\xE5', u'\u2211'}, SymbolCase{'\xF2', u'\u222B'},
-        // undefined in the Symbol encoding: the Windows-1252 character
-        SymbolCase{'\x80', u'\u20AC'}, SymbolCase{'\xF0', u'\u00F0'}, SymbolCase{'\x09', u'\t'}));
+        SymbolCase{'\xA0', u'\u20AC'}, SymbolCase{'\xD2', u'\u00AE'}, SymbolCase{'\xD4', u'\u2122'},
+        // undefined in the Symbol encoding, or a second copy of a sign: a private-use character
+        SymbolCase{'\x80', u'\uF080'}, SymbolCase{'\x99', u'\uF099'}, SymbolCase{'\x7F', u'\uF07F'},
+        SymbolCase{'\xE2', u'\uF0E2'}, SymbolCase{'\xF0', u'\uF0F0'}, SymbolCase{'\xFF', u'\uF0FF'},
+        // control bytes stay themselves
+        SymbolCase{'\x09', u'\t'}));
+
+// Each of the 256 byte values shows as a character of its own, which gives the same byte back: a
+// field read and written again keeps every byte.
+TEST(SymbolFont, EveryByteComesBackFromTheCharacterItShowsAs)
+{
+    QByteArray all;
+    QSet<QChar> shown;
+    for (int value = 0; value < 256; ++value) {
+        const char byte = char(value);
+        all.append(byte);
+        const QChar character = SymbolFont::toUnicode(byte);
+        shown.insert(character);
+        EXPECT_EQ(SymbolFont::fromUnicode(QString(character)), QByteArray(1, byte))
+            << "byte " << value << " shows as U+" << std::hex << int(character.unicode());
+    }
+    EXPECT_EQ(shown.size(), 256);
+    EXPECT_EQ(SymbolFont::fromUnicode(SymbolFont::toUnicode(all)), all);
+    // What Windows types for a symbol font's byte reaches the same byte.
+    EXPECT_EQ(SymbolFont::fromUnicode(u"\uF061\uF080"), QByteArray("a\x80"));
+}
 
 TEST(SymbolFont, WhatIsShownTypesBackToTheSameBytes)
 {

@@ -15,7 +15,8 @@
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontComboBox>
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -124,14 +125,7 @@ TTavoComposeForm::~TTavoComposeForm() = default;
 void TTavoComposeForm::FormCreate()
 {
     m_ownFont = m_context.settings.line(SettingsList::OwnFont);
-    {
-        // Without an own font the box names none rather than the nearest match of an empty name.
-        const QSignalBlocker quiet(FontComboBox);
-        if (m_ownFont.isEmpty())
-            FontComboBox->setCurrentIndex(-1);
-        else
-            FontComboBox->setCurrentFont(QFont(m_ownFont));
-    }
+    showOwnFontInBox(m_ownFont);
     ComposerEditing::Dialogs dialogs;
     dialogs.folder =
         m_context.programFolder.filePath(QLatin1String(QuestionnaireFiles::SamplesFolderName));
@@ -236,12 +230,12 @@ void TTavoComposeForm::buildToolBar1()
         m_fontButton = FontChoice::Button(id);
         ApplyFontChoice();
     });
-    FontComboBox = named<QFontComboBox>(ToolBar1, "FontComboBox");
-    FontComboBox->setFontFilters(QFontComboBox::ScalableFonts | QFontComboBox::NonScalableFonts);
+    FontComboBox = named<QComboBox>(ToolBar1, "FontComboBox");
+    FontComboBox->addItems(FontChoice::familyNames(QFontDatabase::families()));
     FontComboBox->setFixedWidth(170);
     FontComboBox->setProperty(ContextHelp::PropertyName, HelpContext);
     ToolBar1->addWidget(FontComboBox);
-    connect(FontComboBox, &QFontComboBox::activated, this, &TTavoComposeForm::FontComboBoxChange);
+    connect(FontComboBox, &QComboBox::activated, this, &TTavoComposeForm::FontComboBoxChange);
 
     // The gap before the Exit button takes the rest of the bar, so that the button sits at its
     // right end.
@@ -314,6 +308,9 @@ void TTavoComposeForm::buildToolBar2()
     button("insertButton", "insert-question", [this] { m_editing->InsertQuestion(); });
     StaticText1 = named<QLabel>(ToolBar2, "StaticText1");
     StaticText1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The bar puts a widget that does not fit into its overflow menu, out of sight: the count
+    // takes the room left, however long its number grows.
+    StaticText1->setMinimumWidth(1);
     StaticText1->setFrameShape(QFrame::StyledPanel);
     StaticText1->setFrameShadow(QFrame::Sunken);
     ToolBar2->addWidget(StaticText1);
@@ -431,6 +428,9 @@ void TTavoComposeForm::buildFooter()
     last->setGeometry(boxX, top + 18, 90, 16);
     SpinEdit1 = named<QSpinBox>(this, "SpinEdit1");
     SpinEdit1->setRange(1, ComposerEditing::LastQuestionNumber);
+    // A number typed digit by digit is taken whole, on Return, on leaving the box or with its
+    // arrows: each digit taken alone would go to its own question and move the focus on.
+    SpinEdit1->setKeyboardTracking(false);
     SpinEdit1->setGeometry(boxX, top + 36, 90, 26);
     SpinEdit1->setProperty(ContextHelp::PropertyName, HelpContext);
     numberLabel->setBuddy(SpinEdit1);

@@ -15,7 +15,7 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
-class QFontComboBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -95,6 +95,9 @@ private:
     void setFieldFont(int index, const FontChoice::FieldFont& font);
 
     void ApplyFontChoice();
+    void setOwnFont(const QString& name);
+    // Shows `name` in the font box: its entry, or the name itself when no font of it is installed.
+    void showOwnFontInBox(const QString& name);
     void FontComboBoxChange();
     void TitelEditChange();
     void FrageEditEnter(QLineEdit* field);
@@ -132,7 +135,7 @@ private:
     QToolBar* ToolBar2 = nullptr;
     QToolButton* SaveButton = nullptr;
     QButtonGroup* m_fontButtons = nullptr;
-    QFontComboBox* FontComboBox = nullptr;
+    QComboBox* FontComboBox = nullptr;
     QToolButton* ToolButton25 = nullptr;
     QToolButton* ToolButton26 = nullptr;
     QToolButton* ToolButton21 = nullptr;
@@ -161,7 +164,7 @@ private:
     QString m_ownFont;
     FontChoice::Button m_fontButton = FontChoice::Button::Normal;
     // The title marks as last evaluated, at first those of the empty title.
-    TQuestionnaire::Marks m_marks = TQuestionnaire::TitleMarks({});
+    TQuestionnaire::Marks m_titleMarks = TQuestionnaire::TitleMarks({});
     std::array<QString, 5> m_fieldFonts;
     std::array<FieldEncoding, 5> m_encodings;
     QString m_fileName;

@@ -11,6 +11,17 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+namespace {
+
+// A text shown in a field begins at its beginning, however long it is.
+void showFromStart(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
+} // namespace
+
 QuestionRecord TTavoComposeForm::questionOnScreen() const
 {
     QuestionRecord record;
@@ -43,16 +54,17 @@ bool TTavoComposeForm::canStoreQuestion() const
 
 void TTavoComposeForm::showQuestion(const QuestionRecord& record)
 {
-    FrageEdit->setText(m_encodings[0].toText(record.question));
+    showFromStart(FrageEdit, m_encodings[0].toText(record.question));
     for (int answer = 0; answer < 4; ++answer) {
-        m_answerEdits[answer]->setText(m_encodings[answer + 1].toText(record.answers[answer]));
+        showFromStart(m_answerEdits[answer],
+                      m_encodings[answer + 1].toText(record.answers[answer]));
         m_answerMarks[answer]->setChecked(record.correct[answer]);
     }
     RadioButton5->setChecked(record.notMultipleChoice);
     Reihenfolge->setChecked(record.keepOrder);
-    RichtigtxtEdit->setText(Ansi::toUnicode(record.answerText));
-    TipEdit->setText(Ansi::toUnicode(record.hint));
-    ErklaerungEdit->setText(Ansi::toUnicode(record.explanationFile));
+    showFromStart(RichtigtxtEdit, Ansi::toUnicode(record.answerText));
+    showFromStart(TipEdit, Ansi::toUnicode(record.hint));
+    showFromStart(ErklaerungEdit, Ansi::toUnicode(record.explanationFile));
 }
 
 QByteArray TTavoComposeForm::titleOnScreen() const
@@ -73,13 +85,13 @@ bool TTavoComposeForm::canStoreHeader() const
 void TTavoComposeForm::showTitle(const QByteArray& title)
 {
     m_showingTitle = true;
-    TitelEdit->setText(Ansi::toUnicode(title));
+    showFromStart(TitelEdit, Ansi::toUnicode(title));
     m_showingTitle = false;
 }
 
 void TTavoComposeForm::showAuthor(const QByteArray& author)
 {
-    AutorEdit->setText(Ansi::toUnicode(author));
+    showFromStart(AutorEdit, Ansi::toUnicode(author));
 }
 
 void TTavoComposeForm::showFileName(const QString& fileName)

@@ -61,8 +61,10 @@ void TTavoComposeForm::SpellChecker1Finished()
         ComposerSpelling::takeBack(m_spelledTexts, lines, spellScope());
     const auto fields = spelledFields();
     for (int line = 0; line < ComposerSpelling::MemoLineCount; ++line) {
-        if (fields[line]->text() != texts[line])
+        if (fields[line]->text() != texts[line]) {
             fields[line]->setText(texts[line]);
+            workOnScreen();
+        }
     }
 }
 

@@ -12,7 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFontComboBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,8 +63,18 @@ bool TTavoComposeForm::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (entryField && watched != TitelEdit && watched != AutorEdit)
             return FrageEditKeyDown(key->key()) || QWidget::eventFilter(watched, event);
-        if (!entryField && key->modifiers() == Qt::NoModifier)
-            return SpinEdit1KeyDown(key->key()) || QWidget::eventFilter(watched, event);
+        if (!entryField && key->modifiers() == Qt::NoModifier) {
+            // The arrow keys step the number box as its arrows do.
+            const int step = key->key() == Qt::Key_Up ? 1 : key->key() == Qt::Key_Down ? -1 : 0;
+            if (watched == SpinEdit1 && step != 0)
+                SpinEdit1->stepBy(step);
+            else if (!SpinEdit1KeyDown(key->key()))
+                return QWidget::eventFilter(watched, event);
+            // Going to a question focuses its question field; keys that step through the
+            // questions leave the focus where they are pressed, so that the next press steps on.
+            static_cast<QWidget*>(watched)->setFocus();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -104,7 +114,7 @@ QString TTavoComposeForm::fieldFontName(const QLineEdit* field) const
 
 void TTavoComposeForm::ApplyFontChoice()
 {
-    const FontChoice::Fonts fonts = FontChoice::fontsFor(m_fontButton, m_ownFont, m_marks);
+    const FontChoice::Fonts fonts = FontChoice::fontsFor(m_fontButton, m_ownFont, m_titleMarks);
     setFieldFont(0, fonts.question);
     for (int answer = 1; answer <= 4; ++answer)
         setFieldFont(answer, fonts.answers);
@@ -116,9 +126,8 @@ void TTavoComposeForm::chooseFont(const QByteArray& fontName)
     const QString name = Ansi::toUnicode(fontName);
     m_fontButton = FontChoice::buttonFor(name);
     if (m_fontButton == FontChoice::Button::Own) {
-        m_ownFont = name;
-        const QSignalBlocker quiet(FontComboBox);
-        FontComboBox->setCurrentFont(QFont(name));
+        setOwnFont(name);
+        showOwnFontInBox(name);
     }
     m_fontButtons->button(int(m_fontButton))->setChecked(true);
     ApplyFontChoice();
@@ -129,9 +138,24 @@ void TTavoComposeForm::applyFontChoiceAgain()
     ApplyFontChoice();
 }
 
+// The own font is the program's, not the window's: the one chosen last, in whichever composer,
+// is the one the next window and the next start find in the settings.
+void TTavoComposeForm::setOwnFont(const QString& name)
+{
+    m_ownFont = name;
+    m_context.settings.setLine(SettingsList::OwnFont, name);
+}
+
+void TTavoComposeForm::showOwnFontInBox(const QString& name)
+{
+    const QSignalBlocker quiet(FontComboBox);
+    FontComboBox->setCurrentIndex(name.isEmpty() ? -1 : FontComboBox->findText(name));
+    FontComboBox->setPlaceholderText(name);
+}
+
 void TTavoComposeForm::FontComboBoxChange()
 {
-    m_ownFont = FontComboBox->currentFont().family();
+    setOwnFont(FontComboBox->currentText());
     if (m_fontButton == FontChoice::Button::Own)
         ApplyFontChoice();
 }
@@ -139,9 +163,9 @@ void TTavoComposeForm::FontComboBoxChange()
 void TTavoComposeForm::updateTitleMarks()
 {
     const TQuestionnaire::Marks marks = TQuestionnaire::TitleMarks(titleOnScreen());
-    if (marks == m_marks)
+    if (marks == m_titleMarks)
         return;
-    m_marks = marks;
+    m_titleMarks = marks;
     ApplyFontChoice();
 }
 
@@ -211,6 +235,7 @@ void TTavoComposeForm::ToolButton26Click()
     if (edit) {
         field->setText(edit->text);
         field->setCursorPosition(edit->caret);
+        workOnScreen();
     }
     refreshButtonHints();
 }
@@ -218,8 +243,11 @@ void TTavoComposeForm::ToolButton26Click()
 void TTavoComposeForm::ToolButton21Click()
 {
     if (QLineEdit* field = focusedEntryField()) {
+        const QString before = field->text();
         field->undo();
         ToolButton21->setEnabled(field->isUndoAvailable());
+        if (field->text() != before)
+            workOnScreen();
     }
 }
 
@@ -339,7 +367,6 @@ void TTavoComposeForm::workOnScreen()
 
 void TTavoComposeForm::closeEvent(QCloseEvent* event)
 {
-    m_context.settings.setLine(SettingsList::OwnFont, m_ownFont);
     if (!m_editing->AskSaveChanges()) {
         event->ignore();
         return;

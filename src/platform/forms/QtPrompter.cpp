@@ -76,11 +76,19 @@ QString runFileDialog(QWidget* parent, const Prompter::FileDialog& request,
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     const QStringList nameFilters = FileFilter::toQtNameFilters(request.filter);
+    dialog.setDefaultSuffix(request.defaultExtension);
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);
-        dialog.selectNameFilter(nameFilters.value(request.filterRow - 1, nameFilters.first()));
+        const qsizetype row = request.filterRow >= 1 && request.filterRow <= nameFilters.size()
+                                  ? request.filterRow - 1
+                                  : 0;
+        dialog.selectNameFilter(nameFilters[row]);
+        // A name typed without extension gets that of the row preselected when it names one
+        // kind of file (German questionnaires: ".tvd"), else the caller's.
+        const QString extension = FileFilter::extensionOf(FileFilter::rows(request.filter)[row]);
+        if (!extension.isEmpty())
+            dialog.setDefaultSuffix(extension);
     }
-    dialog.setDefaultSuffix(request.defaultExtension);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
