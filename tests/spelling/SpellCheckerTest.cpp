@@ -235,6 +235,25 @@ TEST_F(CheckerTest, GermanTextsWhenGermanIsApplied)
     click("CancelButton");
 }
 
+TEST_F(CheckerTest, HtmlContentKeepsItsReferencesWhenAWordHasNoSuggestion)
+{
+    use(QStringLiteral("de_DE"), sptMSOffice);
+    checker.HTMLSupport = true;
+    checker.ShowFinishMessage = false;
+    QPlainTextEdit edit;
+    const QString html = QStringLiteral("<i>Qxzvqxzbq&auml;</i>&nbsp;und Caf&eacute; Hauz");
+    edit.setPlainText(html);
+    checker.SpellCheckControl(&edit);
+    EXPECT_EQ(marked(), html);
+    EXPECT_TRUE(variants().isEmpty());
+    click("ChangeButton");
+    choose(QStringLiteral("Haus"));
+    click("ChangeButton");
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_EQ(edit.toPlainText(),
+              QStringLiteral("<i>Qxzvqxzbq&auml;</i>&nbsp;und Caf&eacute; Haus"));
+}
+
 struct RefusedCase {
     const char* name;
     std::function<void(TSpellChecker&, TSpellListObj&)> arrange;

@@ -165,7 +165,7 @@ void TSpellChecker::ask(const Misspelling& word)
     dialog.ask({SpellMessages::headline(m_texts, word.result),
                 m_run->text().mid(context.position, context.length),
                 word.position - context.position, word.length, word.suggestions,
-                word.result == srRepeatWord});
+                word.result == srRepeatWord, word.word});
     if (dialog.isVisible())
         return;
     if (ModalDialog) {

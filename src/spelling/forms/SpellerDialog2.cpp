@@ -143,7 +143,7 @@ QString TSpellerDialog2::replacement() const
     const QListWidgetItem* item = m_variants->currentItem();
     if (item)
         return item->text();
-    return m_question.context.mid(m_question.wordOffset, m_question.wordLength);
+    return m_question.word;
 }
 
 QString TSpellerDialog2::contextText() const

@@ -28,10 +28,11 @@ public:
         int wordLength = 0;
         QStringList suggestions;
         bool repeated = false; // "&Delete" takes the place of "&Change"
+        QString word;          // as the engine read it: in HTML content, references decoded
     };
     void ask(const Question& question);
 
-    // The suggestion chosen, or the word itself when there is none.
+    // The suggestion chosen, or the word as the engine read it when there is none.
     QString replacement() const;
     // Whether the user changed the text around the word, and what it reads now.
     bool contextEdited() const { return m_edited; }
