@@ -247,6 +247,25 @@ void SpellCheckRun::deleteRepeat()
     m_current.reset();
 }
 
+void SpellCheckRun::rebase(int position, int removed, int added)
+{
+    // `position` and `removed` follow the outside change through the text as each edit leaves it.
+    QList<TextEdit> carried;
+    for (TextEdit edit : std::as_const(m_edits)) {
+        if (edit.position + edit.length <= position && edit.position < position) {
+            position += int(edit.text.size()) - edit.length;
+        } else if (edit.position >= position + removed) {
+            edit.position += added - removed;
+        } else {
+            break;
+        }
+        carried.append(edit);
+    }
+    m_edits = carried;
+    m_current.reset();
+    m_end = m_position;
+}
+
 SpellCheckRun::Context SpellCheckRun::context() const
 {
     if (!m_current)

@@ -40,6 +40,9 @@ public:
 
     // After the dialog lost the focus while not modal: everything waits for "Start".
     void waitForStart();
+    // The checked text was changed beside the dialog: what it showed is no longer there, so the
+    // box is emptied, `note` says why, and everything waits for "Start".
+    void showTextChanged(const QString& note);
 
 signals:
     void changeClicked();
