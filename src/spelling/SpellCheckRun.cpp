@@ -1,5 +1,7 @@
 #include "spelling/SpellCheckRun.h"
 
+#include "spelling/HtmlReferences.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -75,7 +77,7 @@ std::optional<Misspelling> SpellCheckRun::next()
         const WordScanner::Word found = scanner().next(m_position, m_end);
         if (found.position < 0)
             return std::nullopt;
-        const QString word = m_text.mid(found.position, found.length);
+        const QString& word = found.text;
         m_position = found.position + found.length;
 
         if (const auto always = m_changeAll.constFind(word); always != m_changeAll.constEnd()) {
@@ -88,8 +90,10 @@ std::optional<Misspelling> SpellCheckRun::next()
             onlySpaces(QStringView(m_text).mid(m_previous.position + m_previous.length,
                                                found.position - m_previous.position -
                                                    m_previous.length)) &&
-            m_text.mid(m_previous.position, m_previous.length).compare(word, Qt::CaseInsensitive) ==
-                0;
+            QStringView(m_text)
+                    .mid(m_previous.position, m_previous.length)
+                    .compare(QStringView(m_text).mid(found.position, found.length),
+                             Qt::CaseInsensitive) == 0;
         if (repeated) {
             m_current = Misspelling{found.position, found.length, word, srRepeatWord, {}};
             return m_current;
@@ -143,7 +147,7 @@ void SpellCheckRun::prepareFrom(int position)
         if (found.position < 0)
             break;
         at = found.position + found.length;
-        const QString word = m_text.mid(found.position, found.length);
+        const QString& word = found.text;
         if (!passes(word) && !m_answers.contains(word) && !seen.contains(word)) {
             seen.insert(word);
             ahead.append(word);
@@ -177,13 +181,18 @@ int SpellCheckRun::correct(int position, int length, const QString& replacement)
     // word, so that the text keeps one.
     if (replacement.endsWith(QLatin1Char('.')) && periodAfter(position, length))
         ++length;
-    replace(position, length, replacement);
-    return position + int(replacement.size());
+    // In HTML content the replacement is written as the word was, with its character references.
+    const QString written =
+        m_settings.htmlSupport
+            ? HtmlReferences::encodeLike(replacement, QStringView(m_text).mid(position, length))
+            : replacement;
+    replace(position, length, written);
+    return position + int(written.size());
 }
 
 void SpellCheckRun::remember(int position, int length)
 {
-    m_previous = {position, length};
+    m_previous = {position, length, {}};
 }
 
 void SpellCheckRun::change(const QString& replacement)
@@ -236,6 +245,25 @@ void SpellCheckRun::deleteRepeat()
     replace(from, m_current->position + m_current->length - from, QString());
     m_position = from;
     m_current.reset();
+}
+
+void SpellCheckRun::rebase(int position, int removed, int added)
+{
+    // `position` and `removed` follow the outside change through the text as each edit leaves it.
+    QList<TextEdit> carried;
+    for (TextEdit edit : std::as_const(m_edits)) {
+        if (edit.position + edit.length <= position && edit.position < position) {
+            position += int(edit.text.size()) - edit.length;
+        } else if (edit.position >= position + removed) {
+            edit.position += added - removed;
+        } else {
+            break;
+        }
+        carried.append(edit);
+    }
+    m_edits = carried;
+    m_current.reset();
+    m_end = m_position;
 }
 
 SpellCheckRun::Context SpellCheckRun::context() const

@@ -68,6 +68,13 @@ public:
     // The text shown around the current word: its paragraph, cut to some words either side.
     Context context() const;
 
+    // The checked text was changed outside the check: `removed` characters at `position` of the
+    // text as the check found it became `added` others. The recorded edits are carried over the
+    // change, so that they apply to the changed text; an edit that touches the changed characters
+    // is dropped with the ones after it, since they no longer read as the check saw them. The
+    // run's own text keeps its old positions, so it cannot go on asking.
+    void rebase(int position, int removed, int added);
+
     const QString& text() const { return m_text; }
     const QList<TextEdit>& edits() const { return m_edits; }
     SpellFailure failure() const { return m_speller.failure(); }

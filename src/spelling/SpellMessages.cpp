@@ -70,6 +70,11 @@ QString notSpellable(const InterfaceTexts& texts, const QString& controlName)
     return filled(message(texts, "NotSpellable"), controlName);
 }
 
+QString textChanged(const InterfaceTexts& texts)
+{
+    return message(texts, "TextChanged");
+}
+
 QString wordNotAdded(const InterfaceTexts& texts, const QString& word)
 {
     return filled(message(texts, "WordNotAdded"), word);

@@ -17,6 +17,8 @@ QString failure(const InterfaceTexts& texts, SpellFailure failure, const QString
                 const QString& subject);
 // "You can't spell check %s." for a control of a kind the checker does not take.
 QString notSpellable(const InterfaceTexts& texts, const QString& controlName);
+// The checked text was changed beside the dialog, so the check waits for "Start".
+QString textChanged(const InterfaceTexts& texts);
 // The word could not be stored in the user dictionary.
 QString wordNotAdded(const InterfaceTexts& texts, const QString& word);
 

@@ -1,10 +1,12 @@
 #include "spelling/WordScanner.h"
 
+#include "spelling/HtmlReferences.h"
+
 namespace {
 
-bool isApostrophe(QChar c)
+bool isApostrophe(char32_t c)
 {
-    return c == QLatin1Char('\'') || c == QChar(0x2019);
+    return c == U'\'' || c == U'\u2019';
 }
 
 } // namespace
@@ -34,16 +36,47 @@ WordScanner::WordScanner(const QString& text, TSpellerType type, bool htmlSuppor
     }
 }
 
-bool WordScanner::isWordCharacter(int index) const
+WordScanner::Unit WordScanner::unitAt(int index) const
 {
     const QChar c = m_text.at(index);
-    if (c.isLetter() || c.isMark())
+    if (m_htmlSupport && c == QLatin1Char('&')) {
+        const HtmlReferences::Reference reference = HtmlReferences::at(m_text, index);
+        if (reference.length > 0)
+            return {reference.character, reference.length};
+    }
+    return {c.unicode(), 1};
+}
+
+WordScanner::Unit WordScanner::unitBefore(int index) const
+{
+    if (m_htmlSupport && m_text.at(index - 1) == QLatin1Char(';')) {
+        // No reference is longer than this.
+        constexpr int longest = 12;
+        const int from = std::max(0, index - longest);
+        const qsizetype amp =
+            QStringView(m_text).mid(from, index - from).lastIndexOf(QLatin1Char('&'));
+        if (amp >= 0) {
+            const Unit unit = unitAt(from + int(amp));
+            if (from + int(amp) + unit.length == index)
+                return unit;
+        }
+    }
+    return {m_text.at(index - 1).unicode(), 1};
+}
+
+bool WordScanner::isWordCharacter(int index) const
+{
+    const char32_t c = unitAt(index).character;
+    if (QChar::isLetter(c) || QChar::isMark(c))
         return true;
-    if (c.isDigit())
+    if (QChar::isDigit(c))
         return m_type == sptMSOffice;
     // An apostrophe between letters belongs to the word ("don't").
-    return isApostrophe(c) && index > 0 && index + 1 < m_text.size() &&
-           m_text.at(index - 1).isLetter() && m_text.at(index + 1).isLetter();
+    if (!isApostrophe(c) || index == 0)
+        return false;
+    const int after = index + unitAt(index).length;
+    return after < m_text.size() && QChar::isLetter(unitBefore(index).character) &&
+           QChar::isLetter(unitAt(after).character);
 }
 
 int WordScanner::markupEnd(int index) const
@@ -66,6 +99,17 @@ int WordScanner::markupEnd(int index) const
     return m_tagEnds.value(index, -1);
 }
 
+QString WordScanner::decoded(int from, int to) const
+{
+    QString text;
+    for (int i = from; i < to;) {
+        const Unit unit = unitAt(i);
+        text += QString::fromUcs4(&unit.character, 1);
+        i += unit.length;
+    }
+    return text;
+}
+
 WordScanner::Word WordScanner::next(int from, int end) const
 {
     end = std::min(end, int(m_text.size()));
@@ -79,13 +123,17 @@ WordScanner::Word WordScanner::next(int from, int end) const
             }
         }
         if (!isWordCharacter(i)) {
-            ++i;
+            i += unitAt(i).length;
             continue;
         }
         int stop = i;
-        while (stop < m_text.size() && isWordCharacter(stop))
-            ++stop;
-        return {i, stop - i};
+        bool referenced = false;
+        while (stop < m_text.size() && isWordCharacter(stop)) {
+            const int length = unitAt(stop).length;
+            referenced = referenced || length > 1;
+            stop += length;
+        }
+        return {i, stop - i, referenced ? decoded(i, stop) : m_text.mid(i, stop - i)};
     }
     return {};
 }
@@ -93,7 +141,11 @@ WordScanner::Word WordScanner::next(int from, int end) const
 int WordScanner::wordStart(int position) const
 {
     position = std::clamp(position, 0, int(m_text.size()));
-    while (position > 0 && isWordCharacter(position - 1))
-        --position;
+    while (position > 0) {
+        const int before = position - unitBefore(position).length;
+        if (!isWordCharacter(before))
+            break;
+        position = before;
+    }
     return position;
 }

@@ -73,7 +73,10 @@ TEST_P(WordLoop, AsksAndCorrectsAsAnswered)
     while (const std::optional<Misspelling> word = run.next()) {
         ASSERT_LT(asked.size(), 50) << "the check does not end";
         asked.append(word->word);
-        EXPECT_EQ(run.text().mid(word->position, word->length), word->word);
+        // In HTML content the text holds the word with its character references.
+        if (!c.settings.htmlSupport || !QString::fromUtf8(c.text).contains(QLatin1Char('&'))) {
+            EXPECT_EQ(run.text().mid(word->position, word->length), word->word);
+        }
         const Step s = step < c.steps.size() ? c.steps[step++] : Step{Answer::Skip};
         const QString replacement = QString::fromUtf8(s.replacement);
         switch (s.answer) {
@@ -324,6 +327,35 @@ INSTANTIATE_TEST_SUITE_P(
                 {{Answer::Change, "Haus"}},
                 words({"Hauz"}),
                 "Das war im Haus. Dann",
+                "de_DE"},
+        RunCase{"HtmlReferencesReadAsTheirCharacters",
+                "<p>Das Caf&eacute; ist sch&ouml;n,&nbsp;die Stra&szlig;e &#xFC;ber &#252;ber "
+                "&amp; mehr&hellip;</p>",
+                0,
+                0,
+                with(defaults, true),
+                {},
+                {},
+                "<p>Das Caf&eacute; ist sch&ouml;n,&nbsp;die Stra&szlig;e &#xFC;ber &#252;ber "
+                "&amp; mehr&hellip;</p>",
+                "de_DE"},
+        RunCase{"CorrectionsWriteReferencesBackAsTheyWere",
+                "<b>Stra&szlig;ee</b>&nbsp;im Hauz &#220;bel, Hauz!",
+                0,
+                0,
+                with(defaults, true),
+                {{Answer::Change, "Straße"}, {Answer::ChangeAll, "Haus & Hof"}},
+                words({"Straßee", "Hauz"}),
+                "<b>Stra&szlig;e</b>&nbsp;im Haus &amp; Hof &#220;bel, Haus &amp; Hof!",
+                "de_DE"},
+        RunCase{"ReferencesAreTextWithoutHtmlSupport",
+                "Caf&eacute;",
+                0,
+                0,
+                with(defaults),
+                {},
+                words({"Caf", "eacute"}),
+                "Caf&eacute;",
                 "de_DE"}));
 
 struct LanguageCase {

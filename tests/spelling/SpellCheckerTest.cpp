@@ -235,6 +235,25 @@ TEST_F(CheckerTest, GermanTextsWhenGermanIsApplied)
     click("CancelButton");
 }
 
+TEST_F(CheckerTest, HtmlContentKeepsItsReferencesWhenAWordHasNoSuggestion)
+{
+    use(QStringLiteral("de_DE"), sptMSOffice);
+    checker.HTMLSupport = true;
+    checker.ShowFinishMessage = false;
+    QPlainTextEdit edit;
+    const QString html = QStringLiteral("<i>Qxzvqxzbq&auml;</i>&nbsp;und Caf&eacute; Hauz");
+    edit.setPlainText(html);
+    checker.SpellCheckControl(&edit);
+    EXPECT_EQ(marked(), html);
+    EXPECT_TRUE(variants().isEmpty());
+    click("ChangeButton");
+    choose(QStringLiteral("Haus"));
+    click("ChangeButton");
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_EQ(edit.toPlainText(),
+              QStringLiteral("<i>Qxzvqxzbq&auml;</i>&nbsp;und Caf&eacute; Haus"));
+}
+
 struct RefusedCase {
     const char* name;
     std::function<void(TSpellChecker&, TSpellListObj&)> arrange;
@@ -324,6 +343,73 @@ TEST_F(CheckerTest, LeavingTheDialogWaitsForStartWhichGoesOnFromTheCursor)
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_FALSE(dialog().isVisible());
 }
+
+struct TypedBesideCase {
+    const char* name;
+    bool activateControl; // as a click into the control's window does; else the keys arrive alone
+    int cursor;           // where the user types
+    const char* typed;
+    const char* result;
+};
+
+void PrintTo(const TypedBesideCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TextTypedBesideTheDialog : public CheckerTest,
+                                 public testing::WithParamInterface<TypedBesideCase> {};
+
+// A check of the zoom window or the rich text editor leaves the dialog open beside the text. What
+// the user types there while a word is asked about no longer shows the word as asked, and the
+// corrections made so far land where they belong.
+TEST_P(TextTypedBesideTheDialog, TheDialogSaysSoAndTheCorrectionsStayInPlace)
+{
+    const TypedBesideCase& c = GetParam();
+    checker.ShowFinishMessage = false;
+    QPlainTextEdit edit;
+    edit.setPlainText(QStringLiteral("zorp one, Teh two, blarg"));
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(9);
+    edit.setTextCursor(cursor);
+    checker.SpellCheckControl(&edit);
+    choose(QStringLiteral("The"));
+    click("ChangeButton");
+    ASSERT_TRUE(marked().contains(QStringLiteral("blarg")));
+    if (c.activateControl) {
+        edit.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    }
+    cursor.setPosition(c.cursor);
+    edit.setTextCursor(cursor);
+    QTest::keyClicks(&edit, QString::fromUtf8(c.typed));
+
+    EXPECT_EQ(edit.toPlainText(), QString::fromUtf8(c.result));
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_EQ(headline(), texts.text(QStringLiteral("TSpellChecker.TextChanged.message")));
+    EXPECT_TRUE(marked().isEmpty());
+    EXPECT_TRUE(button("StartButton")->isVisible());
+    EXPECT_FALSE(button("ChangeButton")->isEnabled());
+
+    // Start checks on from the cursor, in the text as it reads now.
+    cursor.setPosition(0);
+    edit.setTextCursor(cursor);
+    click("StartButton");
+    EXPECT_TRUE(marked().contains(QStringLiteral("zorp")));
+    EXPECT_EQ(headline(), QStringLiteral("Unknown word"));
+    click("CancelButton");
+    EXPECT_EQ(edit.toPlainText(), QString::fromUtf8(c.result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextTypedBesideTheDialog,
+                         testing::Values(TypedBesideCase{"AfterGoingBackToTheText", true, 24,
+                                                         " more", "zorp one, The two, blarg more"},
+                                         TypedBesideCase{"KeysBeforeACorrection", false, 0, "x ",
+                                                         "x zorp one, The two, blarg"},
+                                         TypedBesideCase{"KeysAfterACorrection", false, 17, "s",
+                                                         "zorp one, The twos, blarg"}));
 
 TEST_F(CheckerTest, ModalCheckReturnsWhenItHasEnded)
 {

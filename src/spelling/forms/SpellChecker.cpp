@@ -98,6 +98,7 @@ void TSpellChecker::begin()
         return;
     }
     QTextDocument* document = documentOf(m_control);
+    watch(document);
     m_run = std::make_unique<SpellCheckRun>(
         spellText(*document), selectionStart(m_control), selectionEnd(m_control), *speller,
         SpellCheckRun::Settings{m_language.type, Options, HTMLSupport});
@@ -165,7 +166,7 @@ void TSpellChecker::ask(const Misspelling& word)
     dialog.ask({SpellMessages::headline(m_texts, word.result),
                 m_run->text().mid(context.position, context.length),
                 word.position - context.position, word.length, word.suggestions,
-                word.result == srRepeatWord});
+                word.result == srRepeatWord, word.word});
     if (dialog.isVisible())
         return;
     if (ModalDialog) {
@@ -225,9 +226,33 @@ void TSpellChecker::applyCorrections()
 {
     if (!m_run)
         return;
-    if (QTextDocument* document = m_control ? documentOf(m_control) : nullptr)
+    if (QTextDocument* document = m_control ? documentOf(m_control) : nullptr) {
+        m_correcting = true;
         applyEdits(*document, m_run->edits());
+        m_correcting = false;
+    }
     m_run.reset();
+}
+
+void TSpellChecker::watch(QTextDocument* document)
+{
+    disconnect(m_watch);
+    if (document)
+        m_watch = connect(document, &QTextDocument::contentsChange, this,
+                          &TSpellChecker::textChangedBeside);
+}
+
+void TSpellChecker::textChangedBeside(int position, int removed, int added)
+{
+    if (m_correcting || !m_dialog || !m_dialog->isVisible())
+        return;
+    if (m_run) {
+        // Changed while the dialog still asked: the corrections made so far go in around the
+        // change, and the check cannot go on from positions that have moved.
+        m_run->rebase(position, removed, added);
+        applyCorrections();
+    }
+    m_dialog->showTextChanged(SpellMessages::textChanged(m_texts));
 }
 
 void TSpellChecker::finish(bool cancelled)
@@ -240,6 +265,7 @@ void TSpellChecker::finish(bool cancelled)
             m_dialog->hide();
     }
     m_control.clear();
+    disconnect(m_watch);
     emit OnFinished();
     if (!cancelled && ShowFinishMessage)
         m_prompter.message(Prompter::Kind::Information, m_texts.spellText(19), FinishMessage);

@@ -71,6 +71,9 @@ private:
     void add();
     void finish(bool cancelled);
     void applyCorrections();
+    // Follows the changes of the checked control's text that the check does not make itself.
+    void watch(QTextDocument* document);
+    void textChangedBeside(int position, int removed, int added);
     void fail();
     QTextDocument* documentOf(QWidget* control) const;
     int selectionStart(QWidget* control) const;
@@ -88,4 +91,6 @@ private:
     std::unique_ptr<SpellCheckRun> m_run;
     std::optional<Misspelling> m_asked;
     std::pair<SpellFailure, QString> m_failure;
+    QMetaObject::Connection m_watch;
+    bool m_correcting = false;
 };

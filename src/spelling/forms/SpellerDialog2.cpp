@@ -29,6 +29,7 @@ TSpellerDialog2::TSpellerDialog2(QWidget* parent) : QDialog(parent)
     QFont bold = m_infoMsg->font();
     bold.setBold(true);
     m_infoMsg->setFont(bold);
+    m_infoMsg->setWordWrap(true);
     m_misspelling = new QTextEdit(this);
     m_misspelling->setObjectName(QStringLiteral("Misspelling"));
     m_misspelling->setAcceptRichText(false);
@@ -143,7 +144,7 @@ QString TSpellerDialog2::replacement() const
     const QListWidgetItem* item = m_variants->currentItem();
     if (item)
         return item->text();
-    return m_question.context.mid(m_question.wordOffset, m_question.wordLength);
+    return m_question.word;
 }
 
 QString TSpellerDialog2::contextText() const
@@ -153,6 +154,15 @@ QString TSpellerDialog2::contextText() const
 
 void TSpellerDialog2::waitForStart()
 {
+    setAsking(false);
+}
+
+void TSpellerDialog2::showTextChanged(const QString& note)
+{
+    m_question = {note, {}, 0, 0, {}, false, {}};
+    m_infoMsg->setText(note);
+    m_variants->clear();
+    showContext();
     setAsking(false);
 }
 

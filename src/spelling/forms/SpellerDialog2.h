@@ -28,10 +28,11 @@ public:
         int wordLength = 0;
         QStringList suggestions;
         bool repeated = false; // "&Delete" takes the place of "&Change"
+        QString word;          // as the engine read it: in HTML content, references decoded
     };
     void ask(const Question& question);
 
-    // The suggestion chosen, or the word itself when there is none.
+    // The suggestion chosen, or the word as the engine read it when there is none.
     QString replacement() const;
     // Whether the user changed the text around the word, and what it reads now.
     bool contextEdited() const { return m_edited; }
@@ -39,6 +40,9 @@ public:
 
     // After the dialog lost the focus while not modal: everything waits for "Start".
     void waitForStart();
+    // The checked text was changed beside the dialog: what it showed is no longer there, so the
+    // box is emptied, `note` says why, and everything waits for "Start".
+    void showTextChanged(const QString& note);
 
 signals:
     void changeClicked();
