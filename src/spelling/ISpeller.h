@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QProcess>
 #include <QStringList>
 
@@ -39,6 +40,19 @@ private:
     std::optional<QByteArray> sendable(const QString& word) const;
     // Reads the answers to one word sent, up to the empty line that ends them.
     std::optional<SpellAnswer> readVerdict();
+    // Words sent together on one line, with where each begins in it ("^" at 0).
+    struct SentWord {
+        QString word;
+        int offset = 0;
+        int length = 0; // encoded
+    };
+    struct SentLine {
+        QList<SentWord> words;
+        qsizetype length = 1; // the "^" that begins it
+    };
+    // Reads the answers to one line of words into the prepared answers; false when the program
+    // failed.
+    bool readLineVerdicts(const SentLine& line);
     bool send(const QByteArray& line);
     void stop(SpellFailure failure);
 
