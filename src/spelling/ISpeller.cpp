@@ -187,7 +187,7 @@ void TISpeller::prepare(const QStringList& words)
             lines += ' ';
             ++sent.last().length;
         }
-        sent.last().words.append({word, int(sent.last().length), int(bytes->size())});
+        sent.last().words.append({word, *bytes, int(sent.last().length)});
         sent.last().length += bytes->size();
         lines += *bytes;
     }
@@ -210,14 +210,17 @@ bool TISpeller::readLineVerdicts(const SentLine& line)
         if (answer->isEmpty())
             break;
         // "& word count offset: ...", "? word count offset: ...", "# word offset".
-        const QList<QByteArray> head = answer->left(answer->indexOf(':')).split(' ');
+        const qsizetype colon = answer->indexOf(':');
+        const QList<QByteArray> head = (colon < 0 ? *answer : answer->left(colon)).split(' ');
         bool isNumber = false;
         const int offset = head.size() >= 3 ? head.last().toInt(&isNumber) : -1;
         const auto word =
             std::find_if(line.words.begin(), line.words.end(), [&](const SentWord& w) {
-                return offset >= w.offset && offset < w.offset + w.length;
+                return offset >= w.offset && offset < w.offset + w.bytes.size();
             });
-        if (!isNumber || word == line.words.end()) {
+        // The word answered about must be found where the answer says it begins.
+        if (!isNumber || word == line.words.end() ||
+            !word->bytes.mid(offset - word->offset).startsWith(head.at(1))) {
             placed = false;
             continue;
         }

@@ -12,8 +12,9 @@
 #include <optional>
 
 // The ISpell kind of engine (`sptISpell`): the ispell program, started once per language and
-// asked word by word through its pipe protocol in terse mode ("!"): "*", "+" and "-" accept a
-// word, "&" and "?" reject it with suggestions, "#" without. Every wait for the program has a
+// asked through its pipe protocol in terse mode ("!"), where a word that is right gets no answer
+// and "&" and "?" reject a word with suggestions, "#" without; the words ahead go many to a
+// line, a single word on a line of its own. Every wait for the program has a
 // time-out, so a program that hangs ends the check instead of the user's work.
 class TISpeller final : public TAbstractSpeller {
 public:
@@ -43,8 +44,8 @@ private:
     // Words sent together on one line, with where each begins in it ("^" at 0).
     struct SentWord {
         QString word;
+        QByteArray bytes; // as sent
         int offset = 0;
-        int length = 0; // encoded
     };
     struct SentLine {
         QList<SentWord> words;
