@@ -1,24 +1,29 @@
 // Checking a 200,000-word English text with each engine, no dialog: every doubtful word is
 // skipped for the rest of the check, as "S&kip All" would. The command lines "hunspell -l" and
-// "ispell -l" list the unknown words of the same file in the same run, as the measure to compare
-// with (hunspell's command line comes with scripts/install-deps --dev).
+// "ispell -l" list the unknown words of the same file, as the measure to compare with (hunspell's
+// command line comes with scripts/install-deps --dev). The four take turns, round after round, so
+// that a busy machine slows each of them alike; the medians and 99th percentiles are compared.
+//
+//     spell_bench [rounds]     (11 rounds unless given)
 
-#include "BenchMain.h"
 #include "spelling/SpellCheckRun.h"
 #include "spelling/SpellerFactory.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
 #include <random>
+#include <vector>
 
 namespace {
-
 constexpr int WordCount = 200000;
 
 // Words of the English dictionary itself (of its first 30,000, so that most words of the text
@@ -105,69 +110,80 @@ TSpellListObj language(TSpellerType type)
     return entry;
 }
 
-void checkWholeText(benchmark::State& state, TSpellerType type)
-{
-    const QString& text = corpus().text;
-    for (auto _ : state) {
-        QTemporaryDir userFolder;
-        const auto speller = createSpeller(language(type), userFolder.path());
-        SpellCheckRun run(text, 0, 0, *speller, {type});
-        int doubtful = 0;
-        while (run.next()) {
-            ++doubtful;
-            run.skipAll();
-        }
-        if (run.failure() != SpellFailure::None)
-            state.SkipWithError("the engine failed");
-        state.counters["doubtful"] = doubtful;
+// One measure: the time of each round, in milliseconds.
+struct Contender {
+    const char* name;
+    std::function<bool()> run; // false when it failed
+    std::vector<double> milliseconds;
+
+    double percentile(double share) const
+    {
+        std::vector<double> sorted = milliseconds;
+        std::sort(sorted.begin(), sorted.end());
+        const auto rank = size_t(std::ceil(share * double(sorted.size())));
+        return sorted.empty() ? 0 : sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
     }
-    state.counters["words"] = WordCount;
-}
+    double median() const { return percentile(0.5); }
+};
 
-void commandLine(benchmark::State& state, const QString& program, const QStringList& arguments)
+bool checkWholeText(TSpellerType type)
 {
-    for (auto _ : state) {
-        QProcess process;
-        process.setStandardInputFile(corpus().path);
-        process.start(program, arguments);
-        if (!process.waitForFinished(600000) || process.exitCode() != 0) {
-            state.SkipWithError("the command line failed");
-            break;
-        }
-        state.counters["unknown"] = double(process.readAllStandardOutput().count('\n'));
-    }
+    QTemporaryDir userFolder;
+    const auto speller = createSpeller(language(type), userFolder.path());
+    SpellCheckRun run(corpus().text, 0, 0, *speller, {type});
+    while (run.next())
+        run.skipAll();
+    return run.failure() == SpellFailure::None;
 }
 
-void BM_TavoHunspell(benchmark::State& state)
+bool commandLine(const QString& program, const QStringList& arguments)
 {
-    checkWholeText(state, sptMSOffice);
+    QProcess process;
+    process.setStandardInputFile(corpus().path);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
-void BM_HunspellCommandLine(benchmark::State& state)
+void compare(const Contender& engine, const Contender& commandLine, const char* goal)
 {
-    commandLine(state, QStringLiteral("hunspell"),
-                {QStringLiteral("-d"), QStringLiteral("en_US"), QStringLiteral("-l")});
+    std::printf("%-16s / %-14s  median %5.2fx   p99 %5.2fx   %s\n", engine.name, commandLine.name,
+                engine.median() / commandLine.median(),
+                engine.percentile(0.99) / commandLine.percentile(0.99), goal);
 }
-
-void BM_TavoISpell(benchmark::State& state)
-{
-    checkWholeText(state, sptISpell);
-}
-
-void BM_ISpellCommandLine(benchmark::State& state)
-{
-    commandLine(state, QStringLiteral("ispell"),
-                {QStringLiteral("-d"), QStringLiteral("american"), QStringLiteral("-l")});
-}
-
-BENCHMARK(BM_TavoHunspell)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_HunspellCommandLine)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_TavoISpell)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_ISpellCommandLine)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char** argv)
 {
-    return runBenchmarks<QCoreApplication>(argc, argv);
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 11;
+    const QStringList english{QStringLiteral("-d"), QStringLiteral("en_US"), QStringLiteral("-l")};
+    const QStringList american{QStringLiteral("-d"), QStringLiteral("american"),
+                               QStringLiteral("-l")};
+    std::vector<Contender> contenders{
+        {"Tavo Hunspell", [] { return checkWholeText(sptMSOffice); }, {}},
+        {"hunspell -l", [&] { return commandLine(QStringLiteral("hunspell"), english); }, {}},
+        {"Tavo ISpell", [] { return checkWholeText(sptISpell); }, {}},
+        {"ispell -l", [&] { return commandLine(QStringLiteral("ispell"), american); }, {}}};
+    corpus();
+    for (int round = 0; round < rounds; ++round) {
+        for (Contender& contender : contenders) {
+            QElapsedTimer timer;
+            timer.start();
+            if (!contender.run()) {
+                std::fprintf(stderr, "%s failed\n", contender.name);
+                return 1;
+            }
+            contender.milliseconds.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::printf("%d words, %d rounds\n", WordCount, rounds);
+    for (const Contender& contender : contenders)
+        std::printf("%-16s  median %8.1f ms   p99 %8.1f ms\n", contender.name, contender.median(),
+                    contender.percentile(0.99));
+    compare(contenders[0], contenders[1], "(no goal: for comparison)");
+    compare(contenders[2], contenders[3], "(goal: at most 1.50x)");
+    return 0;
 }

@@ -1,6 +1,7 @@
 #include "spelling/ISpeller.h"
 
 #include <QDeadlineTimer>
+#include <QSet>
 
 namespace {
 
@@ -165,21 +166,75 @@ void TISpeller::prepare(const QStringList& words)
         return;
     // The answers of an earlier batch are not needed any more.
     m_prepared.clear();
-    QStringList sent;
+    // Many words to a line, and all lines in one write: in terse mode the program answers a line
+    // with a line for each word it rejects, telling where in the line that word begins, and an
+    // empty line. Lines stay well inside the program's line buffer.
+    constexpr qsizetype lineLimit = 2000;
+    QList<SentLine> sent;
+    QSet<QString> seen;
+    QByteArray lines;
     for (const QString& word : words) {
-        const auto bytes = sendable(word);
-        if (!bytes || sent.contains(word))
+        if (seen.contains(word))
             continue;
-        if (!send('^' + *bytes))
-            return;
-        sent.append(word);
+        const auto bytes = sendable(word);
+        if (!bytes)
+            continue;
+        seen.insert(word);
+        if (sent.isEmpty() || sent.last().length + bytes->size() + 1 > lineLimit) {
+            lines += sent.isEmpty() ? "^" : "\n^";
+            sent.append(SentLine{});
+        } else {
+            lines += ' ';
+            ++sent.last().length;
+        }
+        sent.last().words.append({word, *bytes, int(sent.last().length)});
+        sent.last().length += bytes->size();
+        lines += *bytes;
     }
-    for (const QString& word : std::as_const(sent)) {
-        const std::optional<SpellAnswer> verdict = readVerdict();
-        if (!verdict)
+    if (sent.isEmpty() || !send(lines))
+        return;
+    for (const SentLine& line : std::as_const(sent)) {
+        if (!readLineVerdicts(line))
             return;
-        m_prepared.insert(word, *verdict);
     }
+}
+
+bool TISpeller::readLineVerdicts(const SentLine& line)
+{
+    QList<SpellAnswer> verdicts(line.words.size());
+    bool placed = true;
+    for (;;) {
+        const std::optional<QByteArray> answer = readLine();
+        if (!answer)
+            return false;
+        if (answer->isEmpty())
+            break;
+        // "& word count offset: ...", "? word count offset: ...", "# word offset".
+        const qsizetype colon = answer->indexOf(':');
+        const QList<QByteArray> head = (colon < 0 ? *answer : answer->left(colon)).split(' ');
+        bool isNumber = false;
+        const int offset = head.size() >= 3 ? head.last().toInt(&isNumber) : -1;
+        const auto word =
+            std::find_if(line.words.begin(), line.words.end(), [&](const SentWord& w) {
+                return offset >= w.offset && offset < w.offset + w.bytes.size();
+            });
+        // The word answered about must be found where the answer says it begins.
+        if (!isNumber || word == line.words.end() ||
+            !word->bytes.mid(offset - word->offset).startsWith(head.at(1))) {
+            placed = false;
+            continue;
+        }
+        SpellAnswer& verdict = verdicts[word - line.words.begin()];
+        // The program may split a word at characters of its own; the first rejection counts.
+        if (verdict.result == srNoErrors)
+            verdict = parseAnswer(*answer, m_encoding);
+    }
+    // Answers that cannot be placed leave the line's words to be asked one by one.
+    if (placed) {
+        for (qsizetype i = 0; i < line.words.size(); ++i)
+            m_prepared.insert(line.words[i].word, verdicts[i]);
+    }
+    return true;
 }
 
 bool TISpeller::addWord(const QString& word)

@@ -5,14 +5,16 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QProcess>
 #include <QStringList>
 
 #include <optional>
 
 // The ISpell kind of engine (`sptISpell`): the ispell program, started once per language and
-// asked word by word through its pipe protocol in terse mode ("!"): "*", "+" and "-" accept a
-// word, "&" and "?" reject it with suggestions, "#" without. Every wait for the program has a
+// asked through its pipe protocol in terse mode ("!"), where a word that is right gets no answer
+// and "&" and "?" reject a word with suggestions, "#" without; the words ahead go many to a
+// line, a single word on a line of its own. Every wait for the program has a
 // time-out, so a program that hangs ends the check instead of the user's work.
 class TISpeller final : public TAbstractSpeller {
 public:
@@ -39,6 +41,19 @@ private:
     std::optional<QByteArray> sendable(const QString& word) const;
     // Reads the answers to one word sent, up to the empty line that ends them.
     std::optional<SpellAnswer> readVerdict();
+    // Words sent together on one line, with where each begins in it ("^" at 0).
+    struct SentWord {
+        QString word;
+        QByteArray bytes; // as sent
+        int offset = 0;
+    };
+    struct SentLine {
+        QList<SentWord> words;
+        qsizetype length = 1; // the "^" that begins it
+    };
+    // Reads the answers to one line of words into the prepared answers; false when the program
+    // failed.
+    bool readLineVerdicts(const SentLine& line);
     bool send(const QByteArray& line);
     void stop(SpellFailure failure);
 

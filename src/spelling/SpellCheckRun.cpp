@@ -2,16 +2,40 @@
 
 #include "spelling/HtmlReferences.h"
 
-#include <QRegularExpression>
-
 namespace {
 
-bool isRomanNumeral(const QString& word)
+// Whether `word` is a Roman numeral in one case ("XLVII", "xlvii"): thousands, then hundreds,
+// tens and units, each as C, CC, CCC, CD, D, DC, DCC, DCCC, CM (and so on one order lower).
+bool isRomanNumeral(QStringView word)
 {
-    static const QRegularExpression roman(
-        QStringLiteral("^M{0,4}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,3})$"));
-    const bool oneCase = word == word.toUpper() || word == word.toLower();
-    return oneCase && roman.match(word.toUpper()).hasMatch();
+    if (word.isEmpty())
+        return false;
+    const bool upper = word.front().isUpper();
+    const auto digitAt = [&](qsizetype i) -> char {
+        if (i >= word.size())
+            return 0;
+        const QChar c = word.at(i);
+        if (c.isUpper() != upper)
+            return 0;
+        return char(c.toUpper().toLatin1());
+    };
+    qsizetype i = 0;
+    while (i < 4 && digitAt(i) == 'M')
+        ++i;
+    for (const char* order : {"CDM", "XLC", "IVX"}) {
+        const char one = order[0];
+        const char five = order[1];
+        const char ten = order[2];
+        if (digitAt(i) == one && (digitAt(i + 1) == five || digitAt(i + 1) == ten)) {
+            i += 2;
+            continue;
+        }
+        if (digitAt(i) == five)
+            ++i;
+        for (int n = 0; n < 3 && digitAt(i) == one; ++n)
+            ++i;
+    }
+    return i == word.size();
 }
 
 bool onlySpaces(QStringView between)
@@ -52,16 +76,23 @@ const WordScanner& SpellCheckRun::scanner()
 
 bool SpellCheckRun::passes(const QString& word) const
 {
+    bool hasLetter = false;
+    bool hasDigit = false;
+    // In capitals: no letter that has a capital of its own, and one at least that has a small.
+    bool noSmall = true;
+    bool someCapital = false;
+    for (const QChar c : word) {
+        hasLetter = hasLetter || c.isLetter();
+        hasDigit = hasDigit || c.isDigit();
+        noSmall = noSmall && !c.isLower() && c.toUpper() == c;
+        someCapital = someCapital || c.toLower() != c;
+    }
     const TSpellOptions options = m_settings.options;
-    const bool hasDigit =
-        std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
-    const bool hasLetter =
-        std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
     if (!hasLetter)
         return true;
     if (hasDigit && options.testFlag(spoIgnoreMixedDigits))
         return true;
-    if (options.testFlag(spoIgnoreAllCaps) && word == word.toUpper() && word != word.toLower())
+    if (options.testFlag(spoIgnoreAllCaps) && noSmall && someCapital)
         return true;
     if (options.testFlag(spoIgnoreRomanNumerals) && isRomanNumeral(word))
         return true;
@@ -99,6 +130,10 @@ std::optional<Misspelling> SpellCheckRun::next()
             return m_current;
         }
         remember(found.position, found.length);
+        // Most words of a text were met before and found right: no need to look at them again.
+        if (const auto known = m_answers.constFind(word);
+            known != m_answers.constEnd() && known->result == srNoErrors)
+            continue;
         if (passes(word))
             continue;
         SpellAnswer answer = answerFor(word, found.position);
@@ -148,7 +183,7 @@ void SpellCheckRun::prepareFrom(int position)
             break;
         at = found.position + found.length;
         const QString& word = found.text;
-        if (!passes(word) && !m_answers.contains(word) && !seen.contains(word)) {
+        if (!m_answers.contains(word) && !seen.contains(word) && !passes(word)) {
             seen.insert(word);
             ahead.append(word);
         }
