@@ -80,6 +80,7 @@ int main(int argc, char* argv[])
     auto* ranking = results.findChild<QTableView*>(QStringLiteral("DBGrid1"));
     report("results table: command to grid shown (50,000 ranks)",
            timed(results, [&] { results.show(); }));
+    std::printf("%60s goal <= 100 ms\n", "");
     std::printf("%60s %d rows\n", "", ranking->model()->rowCount());
     report("results table: jump to the last rank",
            timed(results, [&] { ranking->scrollToBottom(); }));

@@ -13,14 +13,12 @@ RankingModel::RankingModel(QObject* parent) : RecordTableModel(Columns, parent) 
 RecordStatus RankingModel::open(TTrainingRecord& record, const QString& Datei)
 {
     beginResetModel();
-    const RecordResult<int> count = record.CountRanked(Datei);
-    m_record = count.ok() ? &record : nullptr;
-    m_Datei = count.ok() ? Datei : QString();
-    m_count = count.ok() ? *count : 0;
-    m_pages.clear();
-    m_failure.reset();
+    RecordResult<QList<RankedRow>> ranking = record.RankedResults(Datei);
+    m_record = ranking.ok() ? &record : nullptr;
+    m_Datei = ranking.ok() ? Datei : QString();
+    m_rows = ranking.ok() ? *ranking : QList<RankedRow>();
     endResetModel();
-    return count.status();
+    return ranking.status();
 }
 
 void RankingModel::close()
@@ -28,51 +26,18 @@ void RankingModel::close()
     beginResetModel();
     m_record = nullptr;
     m_Datei.clear();
-    m_count = 0;
-    m_pages.clear();
-    m_failure.reset();
+    m_rows.clear();
     endResetModel();
 }
 
-const RankingModel::Page& RankingModel::pageOf(int number) const
+const RankedRow* RankingModel::rankedRow(int row) const
 {
-    auto found = m_pages.find(number);
-    if (found == m_pages.end()) {
-        if (m_pages.size() >= PagesKept) {
-            auto oldest = m_pages.begin();
-            for (auto it = m_pages.begin(); it != m_pages.end(); ++it) {
-                if (it->lastUse < oldest->lastUse)
-                    oldest = it;
-            }
-            m_pages.erase(oldest);
-        }
-        Page page;
-        const RecordResult<QList<RankedRow>> read =
-            m_record->RankedPage(m_Datei, number * PageSize, PageSize);
-        if (read.ok())
-            page.rows = *read;
-        else
-            m_failure = read.error();
-        found = m_pages.insert(number, std::move(page));
-    }
-    found->lastUse = ++m_uses;
-    return found.value();
-}
-
-std::optional<RankedRow> RankingModel::rankedRow(int row) const
-{
-    if (row < 0 || row >= m_count)
-        return std::nullopt;
-    const Page& page = pageOf(row / PageSize);
-    const int inPage = row % PageSize;
-    if (inPage >= page.rows.size())
-        return std::nullopt;
-    return page.rows[inPage];
+    return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr;
 }
 
 int RankingModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_count;
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant RankingModel::data(const QModelIndex& index, int role) const
@@ -81,7 +46,7 @@ QVariant RankingModel::data(const QModelIndex& index, int role) const
         return {};
     if (role != Qt::DisplayRole)
         return look(index.column(), role);
-    const std::optional<RankedRow> row = rankedRow(index.row());
+    const RankedRow* row = rankedRow(index.row());
     if (!row)
         return {};
     switch (index.column()) {
@@ -106,7 +71,7 @@ QStringList RankingModel::widestTexts(int column) const
 {
     switch (column) {
     case RangColumn:
-        return {QString::number(m_count)};
+        return {QString::number(m_rows.size())};
     case ScoreColumn:
         return {QStringLiteral("100")};
     case SecColumn:

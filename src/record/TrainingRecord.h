@@ -76,11 +76,8 @@ public:
     // Whether some window (of this process or another) runs the lesson now, so that it must not
     // be deleted.
     RecordResult<bool> IsLessonRunning(int DatNr);
-    // The ranking of a questionnaire file, whole, or the `count` rows from the row `first` on
-    // (0 for the best), or how many rows it has. Each is one query.
+    // The ranking of a questionnaire file, in one query that reads only indexes.
     RecordResult<QList<RankedRow>> RankedResults(const QString& Datei);
-    RecordResult<QList<RankedRow>> RankedPage(const QString& Datei, int first, int count);
-    RecordResult<int> CountRanked(const QString& Datei);
 
     // The windows' way through large tables: the keys of every row in the order shown, read at
     // once (a few bytes a row), and the rows themselves read by key for the part that is shown.
@@ -120,8 +117,6 @@ private:
     RecordResult<int> insertRow(const QString& sql, const QVariantList& values);
     RecordResult<QList<LessonRow>> lessons(const QString& sql, const QVariantList& values);
     RecordResult<QList<int>> keys(const QString& sql, const QVariantList& values);
-    RecordResult<QList<RankedRow>> rankedRows(const QString& sql, const QVariantList& values,
-                                              int firstRang);
     // Runs `selectWhereKeyIn` (ending in "IN ") for `keys` in groups and hands each row read to
     // `take`.
     RecordStatus readByKey(const QString& selectWhereKeyIn, const QList<int>& keys,

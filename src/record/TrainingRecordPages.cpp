@@ -95,17 +95,16 @@ const QString RankingQuery = QStringLiteral("SELECT N.Name, D.Score, D.Zeit, D.D
 
 } // namespace
 
-RecordResult<QList<RankedRow>>
-TTrainingRecord::rankedRows(const QString& sql, const QVariantList& values, int firstRang)
+RecordResult<QList<RankedRow>> TTrainingRecord::RankedResults(const QString& Datei)
 {
-    const auto ran = run(sql, values);
+    const auto ran = run(RankingQuery, {RecordText::fieldText(Datei)});
     if (!ran.ok())
         return ran.error();
     QSqlQuery& query = **ran;
     QList<RankedRow> rows;
     while (query.next()) {
         RankedRow row;
-        row.Rang = firstRang + int(rows.size());
+        row.Rang = int(rows.size()) + 1;
         row.Name = query.value(0).toString();
         row.Score = query.value(1).toInt();
         row.Zeit = query.value(2).toInt();
@@ -116,30 +115,4 @@ TTrainingRecord::rankedRows(const QString& sql, const QVariantList& values, int 
     }
     query.finish();
     return rows;
-}
-
-RecordResult<QList<RankedRow>> TTrainingRecord::RankedResults(const QString& Datei)
-{
-    return rankedRows(RankingQuery, {RecordText::fieldText(Datei)}, 1);
-}
-
-RecordResult<int> TTrainingRecord::CountRanked(const QString& Datei)
-{
-    const auto ran = run(QStringLiteral("SELECT COUNT(*) FROM Namen N INNER JOIN Dat D "
-                                        "ON (N.NameNr = D.NameNr) "
-                                        "WHERE (N.Datei = ?) AND (D.Score > 0)"),
-                         {RecordText::fieldText(Datei)});
-    if (!ran.ok())
-        return ran.error();
-    QSqlQuery& query = **ran;
-    const int count = query.next() ? query.value(0).toInt() : 0;
-    query.finish();
-    return count;
-}
-
-RecordResult<QList<RankedRow>> TTrainingRecord::RankedPage(const QString& Datei, int first,
-                                                           int count)
-{
-    static const QString paged = RankingQuery + QStringLiteral(" LIMIT ? OFFSET ?");
-    return rankedRows(paged, {RecordText::fieldText(Datei), count, first}, first + 1);
 }

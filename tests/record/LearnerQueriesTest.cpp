@@ -99,30 +99,6 @@ TEST_F(LearnerQueriesTest, RanksScoredLessonsOfOneFile)
     EXPECT_EQ(std::tuple(ranked->first().Score, ranked->first().Min, ranked->first().Sec),
               std::tuple(95, 62, 5));
     EXPECT_TRUE(record->RankedResults(QStringLiteral("Qui"))->isEmpty());
-
-    // A page of the ranking is the same query's rows from a place on, ranked as in the whole.
-    EXPECT_EQ(*record->CountRanked(file), 5);
-    EXPECT_EQ(*record->CountRanked(QStringLiteral("Qui")), 0);
-    const struct {
-        int first, count;
-        QStringList names;
-    } pages[] = {
-        {0, 2, {QStringLiteral("Best"), QStringLiteral("Fast")}},
-        {1, 3, {QStringLiteral("Fast"), QStringLiteral("Slow"), QStringLiteral("TwinA")}},
-        {4, 100, {QStringLiteral("TwinB")}},
-        {5, 100, {}},
-    };
-    for (const auto& page : pages) {
-        SCOPED_TRACE(page.first);
-        const auto read = record->RankedPage(file, page.first, page.count);
-        ASSERT_TRUE(read.ok());
-        QStringList pageNames;
-        for (const RankedRow& row : *read) {
-            EXPECT_EQ(row.Rang, page.first + pageNames.size() + 1);
-            pageNames << row.Name;
-        }
-        EXPECT_EQ(pageNames, page.names);
-    }
 }
 
 } // namespace
