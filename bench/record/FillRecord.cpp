@@ -13,6 +13,7 @@
 #include "HeadlessTest.h"
 #include "languages/InterfaceTexts.h"
 #include "lesson/TestSession.h"
+#include "platform/Ansi.h"
 #include "platform/ProgramFolder.h"
 #include "record/TrainingRecord.h"
 
@@ -31,11 +32,11 @@ const QStringList Learners = {QStringLiteral("Maria"),       QStringLiteral("Pet
 
 // The solution of a typed answer names every accepted answer, each in quotes when there are
 // several; a learner types one of them.
-QByteArray firstAccepted(const QByteArray& solution)
+QByteArray firstAccepted(const QString& solution)
 {
-    if (!solution.startsWith('"'))
-        return solution;
-    return solution.mid(1, solution.indexOf('"', 1) - 1);
+    if (!solution.startsWith(u'"'))
+        return Ansi::fromUnicode(solution);
+    return Ansi::fromUnicode(solution.mid(1, solution.indexOf(u'"', 1) - 1));
 }
 
 int takeLessons(const ProgramFolder& folder, const QString& questionnaire, int lessons,

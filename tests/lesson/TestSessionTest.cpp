@@ -173,9 +173,8 @@ TEST_F(TestSessionTest, AQuestionnaireThatCannotBeReadIsReportedWithTheReason)
     }
     ASSERT_EQ(prompter.messageTexts().size(), 1);
     const QString message = prompter.messageTexts().first();
-    EXPECT_TRUE(message.startsWith(
-        QStringLiteral("The questionnaire could not be read, so the test cannot start:\r\n") +
-        path + QStringLiteral("\r\nThe file could not be read: ")))
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The questionnaire could not be read:\r\n") +
+                                   path + QStringLiteral("\r\nThe file could not be read: ")))
         << message.toStdString();
     EXPECT_TRUE(message.endsWith(QStringLiteral("Permission denied"))) << message.toStdString();
     EXPECT_EQ(prompter.prompts().first().type, ScriptedPrompter::Type::ErrorBeep);

@@ -121,8 +121,14 @@ TEST(QtPrompter, SaveDialogAddsTheExtensionOfTheChosenRow)
         SCOPED_TRACE(c.saved);
         request.filterRow = c.preselected;
         whenShown<QFileDialog>([&](QFileDialog* dialog) {
-            dialog->selectFile(QStringLiteral("quiz"));
-            QMetaObject::invokeMethod(dialog, "accept");
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                ADD_FAILURE() << "the save dialog has no name field";
+                dialog->reject();
+                return;
+            }
+            QTest::keyClicks(name, QStringLiteral("quiz"));
+            QTest::keyClick(name, Qt::Key_Return);
         });
         EXPECT_EQ(prompter.saveFileName(request),
                   QDir(folder.path()).filePath(QLatin1String(c.saved)));
