@@ -25,9 +25,9 @@ public:
     // `nested`, of the row of a table in a table that the next \nestrow ends.
     virtual RtfRowDefinition& rowDefinition(bool nested) = 0;
 
-    virtual void appendText(QStringView text, const QTextCharFormat& format, int tableDepth) = 0;
-    virtual void appendHiddenText(QStringView text, const QTextCharFormat& format,
-                                  int tableDepth) = 0;
+    // A run of text; `hidden` text (\v) is kept with the content but never shown.
+    virtual void appendText(QStringView text, const QTextCharFormat& format, bool hidden,
+                            int tableDepth) = 0;
     virtual void insertPicture(const RtfPicture& picture, int tableDepth) = 0;
     // A run that stays a run of its own, such as a note's mark; replaceLastRun() replaces it
     // while nothing has come after it.

@@ -15,19 +15,8 @@ RtfDocumentBuilder::RtfDocumentBuilder(const QTextCursor& cursor) : m_cursor(cur
     m_blockHasContent = !m_cursor.block().text().isEmpty();
 }
 
-void RtfDocumentBuilder::appendText(QStringView text, const QTextCharFormat& format, int tableDepth)
-{
-    append(text, format, false, tableDepth);
-}
-
-void RtfDocumentBuilder::appendHiddenText(QStringView text, const QTextCharFormat& format,
-                                          int tableDepth)
-{
-    append(text, format, true, tableDepth);
-}
-
-void RtfDocumentBuilder::append(QStringView text, const QTextCharFormat& format, bool hidden,
-                                int tableDepth)
+void RtfDocumentBuilder::appendText(QStringView text, const QTextCharFormat& format, bool hidden,
+                                    int tableDepth)
 {
     if (text.isEmpty())
         return;

@@ -36,8 +36,8 @@ public:
         return nested ? m_nestedRowDefinition : m_rowDefinition;
     }
 
-    void appendText(QStringView text, const QTextCharFormat& format, int tableDepth) override;
-    void appendHiddenText(QStringView text, const QTextCharFormat& format, int tableDepth) override;
+    void appendText(QStringView text, const QTextCharFormat& format, bool hidden,
+                    int tableDepth) override;
     void insertPicture(const RtfPicture& picture, int tableDepth) override;
     void insertRun(const QString& text, const QTextCharFormat& format, int tableDepth) override;
     bool replaceLastRun(const QString& text, const QTextCharFormat& format) override;
@@ -66,7 +66,6 @@ private:
         RtfTableRows::TableGrid grid;
     };
 
-    void append(QStringView text, const QTextCharFormat& format, bool hidden, int tableDepth);
     void flushText();
     void beginContent(int tableDepth);
     void enterTables(int tableDepth);

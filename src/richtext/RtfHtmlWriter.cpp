@@ -133,27 +133,13 @@ RtfRowDefinition& RtfHtmlWriter::rowDefinition(bool nested)
     return nested ? m_nestedRowDefinition : m_rowDefinition;
 }
 
-void RtfHtmlWriter::appendText(QStringView text, const QTextCharFormat& format, int tableDepth)
-{
-    append(text, format, false, tableDepth);
-}
-
-void RtfHtmlWriter::appendHiddenText(QStringView text, const QTextCharFormat& format,
-                                     int tableDepth)
-{
-    append(text, format, true, tableDepth);
-}
-
-void RtfHtmlWriter::append(QStringView text, const QTextCharFormat& format, bool hidden,
-                           int tableDepth)
+void RtfHtmlWriter::appendText(QStringView text, const QTextCharFormat& format, bool hidden,
+                               int tableDepth)
 {
     if (text.isEmpty())
         return;
     if (toTable(tableDepth)) {
-        if (hidden)
-            m_table->appendHiddenText(text, format, tableDepth);
-        else
-            m_table->appendText(text, format, tableDepth);
+        m_table->appendText(text, format, hidden, tableDepth);
         return;
     }
     beginContent();

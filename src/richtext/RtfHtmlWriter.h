@@ -25,8 +25,8 @@ public:
     ~RtfHtmlWriter() override;
 
     RtfRowDefinition& rowDefinition(bool nested) override;
-    void appendText(QStringView text, const QTextCharFormat& format, int tableDepth) override;
-    void appendHiddenText(QStringView text, const QTextCharFormat& format, int tableDepth) override;
+    void appendText(QStringView text, const QTextCharFormat& format, bool hidden,
+                    int tableDepth) override;
     void insertPicture(const RtfPicture& picture, int tableDepth) override;
     void insertRun(const QString& text, const QTextCharFormat& format, int tableDepth) override;
     bool replaceLastRun(const QString& text, const QTextCharFormat& format) override;
@@ -60,7 +60,6 @@ private:
         std::unique_ptr<QTextDocument> table;
     };
 
-    void append(QStringView text, const QTextCharFormat& format, bool hidden, int tableDepth);
     void beginContent();
     void newParagraph(const QTextCharFormat& charFormat, bool skippedWhenEmpty);
     void applyParagraph(QTextBlockFormat format);

@@ -275,10 +275,7 @@ void RtfParser::deliver(QStringView text)
     RtfGroupState& current = state();
     switch (current.destination) {
     case RtfDestination::Text:
-        if (current.chars.hidden)
-            m_builder->appendHiddenText(text, charFormat(), current.para.tableDepth);
-        else
-            m_builder->appendText(text, charFormat(), current.para.tableDepth);
+        m_builder->appendText(text, charFormat(), current.chars.hidden, current.para.tableDepth);
         break;
     case RtfDestination::FieldInstruction:
         m_fieldInstruction.append(text);
