@@ -7,6 +7,7 @@
 //   rtf_bench --write-document F   writes the document to F (for bench/rtf-readers)
 
 #include "BenchMain.h"
+#include "Percentile.h"
 #include "RtfBenchDocument.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -17,8 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -60,10 +59,18 @@ BENCHMARK(SetHtmlBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 double percentile99(const std::vector<double>& values)
 {
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    const auto rank = std::size_t(std::ceil(0.99 * double(sorted.size())));
-    return sorted[std::max<std::size_t>(rank, 1) - 1];
+    return percentile(values, 0.99);
+}
+
+// Each run reads the whole document once; the runs give the median and the 99th percentile.
+void fifteenRuns(benchmark::internal::Benchmark* runs)
+{
+    runs->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(15)
+        ->ComputeStatistics("p99", percentile99)
+        ->ReportAggregatesOnly(true);
 }
 
 // The HTML of the document read into a QTextDocument: what the converter wrote before it wrote
@@ -78,13 +85,7 @@ void DocumentHtml(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * document().size());
 }
-BENCHMARK(DocumentHtml)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", percentile99)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(DocumentHtml)->Apply(fifteenRuns);
 
 void DirectHtml(benchmark::State& state)
 {
@@ -94,13 +95,7 @@ void DirectHtml(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * document().size());
 }
-BENCHMARK(DirectHtml)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", percentile99)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(DirectHtml)->Apply(fifteenRuns);
 
 void WriteRtf(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 //
 //     spell_bench [rounds]     (11 rounds unless given)
 
+#include "Percentile.h"
 #include "spelling/SpellCheckRun.h"
 #include "spelling/SpellerFactory.h"
 
@@ -17,7 +18,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -116,13 +116,7 @@ struct Contender {
     std::function<bool()> run; // false when it failed
     std::vector<double> milliseconds;
 
-    double percentile(double share) const
-    {
-        std::vector<double> sorted = milliseconds;
-        std::sort(sorted.begin(), sorted.end());
-        const auto rank = size_t(std::ceil(share * double(sorted.size())));
-        return sorted.empty() ? 0 : sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
-    }
+    double percentile(double share) const { return ::percentile(milliseconds, share); }
     double median() const { return percentile(0.5); }
 };
 

@@ -4,9 +4,10 @@
 // call, so that both meet the same machine, and each gets its median and 99th percentile (a mean
 // hides the slow calls a user notices).
 
+#include "Percentile.h"
+
 #include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -18,13 +19,9 @@ struct Figures {
     double p99 = 0;
 };
 
-inline Figures figures(std::vector<double> times)
+inline Figures figures(const std::vector<double>& times)
 {
-    std::sort(times.begin(), times.end());
-    const auto at = [&](double share) {
-        return times[std::min(times.size() - 1, std::size_t(share * double(times.size() - 1)))];
-    };
-    return {at(0.5), at(0.99)};
+    return {percentile(times, 0.5), percentile(times, 0.99)};
 }
 
 inline double milliseconds(const std::function<void()>& call)
