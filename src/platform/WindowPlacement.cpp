@@ -50,10 +50,7 @@ QRect WindowPlacement::onScreen(const QRect& bounds, const QList<QRect>& screens
                                                return overlap(bounds, a) < overlap(bounds, b);
                                            });
     const QRect target = overlap(bounds, screen) > 0 ? screen : screens.constFirst();
-    QRect placed(bounds.topLeft(), bounds.size().boundedTo(target.size()).expandedTo({200, 150}));
-    placed.moveLeft(std::clamp(placed.left(), target.left(), target.right() - placed.width() + 1));
-    placed.moveTop(std::clamp(placed.top(), target.top(), target.bottom() - placed.height() + 1));
-    return placed;
+    return inView(bounds, {200, 150}, target);
 }
 
 QRect WindowPlacement::inView(const QRect& placed, const QSize& minimum, const QRect& view)
