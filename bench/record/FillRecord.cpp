@@ -15,6 +15,7 @@
 #include "lesson/TestSession.h"
 #include "platform/Ansi.h"
 #include "platform/ProgramFolder.h"
+#include "record/RecordProblems.h"
 #include "record/TrainingRecord.h"
 
 #include <QCoreApplication>
@@ -106,7 +107,8 @@ int addInBulk(const ProgramFolder& folder, int learners, int lessonsPerLearner, 
             return {};
         });
         if (!written.ok()) {
-            std::fprintf(stderr, "%s\n", qPrintable(written.error().text));
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(RecordProblems::describe(written.error(), InterfaceTexts())));
             return 3;
         }
     }

@@ -3,6 +3,7 @@
 #include "languages/InterfaceTexts.h"
 #include "platform/Prompter.h"
 #include "questionnaire/Questionnaire.h"
+#include "record/RecordProblems.h"
 #include "record/TrainingRecord.h"
 
 #include <QLocale>
@@ -99,8 +100,8 @@ RecordResult<std::optional<LockedLesson>> lockUnfinishedLesson(TTrainingRecord& 
         if (again.value() && again.value()->DatNr == DatNr)
             return std::optional<LockedLesson>(LockedLesson{*again.value(), locked.value()});
     }
-    return RecordError{RecordError::Kind::InUse,
-                       QStringLiteral("The lessons of this learner change in another window")};
+    return RecordError::described(RecordError::Kind::InUse,
+                                  QStringLiteral("TTrainingRecord.LessonsChanging.message"));
 }
 
 bool isEmptyQuestion(const TQuestionnaire& questionnaire, int question)
@@ -129,7 +130,8 @@ bool isFullLesson(const TQuestionnaire& questionnaire, const QList<QuestionState
 
 QString RecordErrorMessage(const RecordError& error, const InterfaceTexts& texts)
 {
-    return texts.text(QStringLiteral("TTavoMainForm.RecordUnusable.message")) + error.text;
+    return texts.text(QStringLiteral("TTavoMainForm.RecordUnusable.message")) +
+           RecordProblems::describe(error, texts);
 }
 
 bool OpenRecordForTest(TTrainingRecord& record, const QString& programDir, Prompter& prompter,

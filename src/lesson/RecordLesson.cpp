@@ -83,8 +83,8 @@ bool RecordLesson::runAsOne(const std::function<bool()>& work)
             return {};
         // Undoes the work. The reason is that of the call that failed, noted already, or the
         // work's own decision, which is no failure of the store.
-        return m_lastError.value_or(
-            RecordError{RecordError::Kind::Failed, QStringLiteral("Nothing to keep")});
+        return m_lastError.value_or(RecordError::described(
+            RecordError::Kind::Failed, QStringLiteral("TTrainingRecord.NothingKept.message")));
     });
     // A transaction that could not begin, or whose work was done but could not be committed, is
     // a write that failed.

@@ -63,13 +63,13 @@ RecordError inUse(const QLockFile& file, int DatNr)
     qint64 pid = 0;
     QString host;
     QString program;
-    const QString holder =
-        file.getLockInfo(&pid, &host, &program)
-            ? QStringLiteral(" (process %1, %2 on %3)").arg(pid).arg(program, host)
-            : QString();
-    return RecordError{
-        RecordError::Kind::InUse,
-        QStringLiteral("The lesson %1 is run by another window%2").arg(DatNr).arg(holder)};
+    if (!file.getLockInfo(&pid, &host, &program))
+        return RecordError::described(RecordError::Kind::InUse,
+                                      QStringLiteral("TTrainingRecord.LessonInUse.message"),
+                                      {QString::number(DatNr)});
+    return RecordError::described(RecordError::Kind::InUse,
+                                  QStringLiteral("TTrainingRecord.LessonInUseBy.message"),
+                                  {QString::number(DatNr), QString::number(pid), program, host});
 }
 
 RecordError cannotLock(const QLockFile& file)
@@ -78,8 +78,9 @@ RecordError cannotLock(const QLockFile& file)
     // that of an immutable folder), so the folder is asked as well.
     const bool readOnly = file.error() == QLockFile::PermissionError ||
                           !QFileInfo(QFileInfo(file.fileName()).absolutePath()).isWritable();
-    return RecordError{readOnly ? RecordError::Kind::ReadOnly : RecordError::Kind::CannotOpen,
-                       QStringLiteral("Cannot create the lock file %1").arg(file.fileName())};
+    return RecordError::described(
+        readOnly ? RecordError::Kind::ReadOnly : RecordError::Kind::CannotOpen,
+        QStringLiteral("TTrainingRecord.LockNotMade.message"), {file.fileName()});
 }
 
 } // namespace
@@ -96,8 +97,9 @@ LessonLock::~LessonLock() = default;
 RecordResult<std::shared_ptr<LessonLock>> LessonLock::take(const QString& netDir, int DatNr)
 {
     if (!QDir().mkpath(netDir))
-        return RecordError{RecordError::Kind::CannotOpen,
-                           QStringLiteral("Cannot create the folder %1").arg(netDir)};
+        return RecordError::described(RecordError::Kind::CannotOpen,
+                                      QStringLiteral("TTrainingRecord.FolderNotMade.message"),
+                                      {netDir});
     auto file = lockFileOf(netDir, DatNr);
     // Without waiting: the holder runs a lesson and lets go only when its window closes.
     if (!tryTake(*file))

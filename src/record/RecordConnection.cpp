@@ -84,18 +84,16 @@ RecordStatus checkFilesBeforeOpening(const QDir& folder, RecordConnection::Acces
         const QString name = QLatin1String(file);
         switch (contentOf(folder.absoluteFilePath(name))) {
         case FileContent::Absent:
-            lacking << name + QStringLiteral(" is missing");
-            break;
         case FileContent::Empty:
-            lacking << name + QStringLiteral(" is empty");
+            lacking << name;
             break;
         case FileContent::Database:
             holdingData << name;
             break;
         case FileContent::Other:
-            return RecordError{
-                RecordError::Kind::NotADatabase,
-                QStringLiteral("%1 is not a database").arg(folder.absoluteFilePath(name))};
+            return RecordError::described(RecordError::Kind::NotADatabase,
+                                          QStringLiteral("TTrainingRecord.NoDatabase.message"),
+                                          {folder.absoluteFilePath(name)});
         }
     }
     if (lacking.isEmpty())
@@ -103,15 +101,14 @@ RecordStatus checkFilesBeforeOpening(const QDir& folder, RecordConnection::Acces
     if (holdingData.isEmpty()) {
         if (access == RecordConnection::Access::CreateAndWrite)
             return {};
-        return RecordError{
-            RecordError::Kind::Absent,
-            QStringLiteral("There is no training record in %1").arg(folder.absolutePath())};
+        return RecordError::described(RecordError::Kind::Absent,
+                                      QStringLiteral("TTrainingRecord.NoRecord.message"),
+                                      {folder.absolutePath()});
     }
-    return RecordError{RecordError::Kind::Incomplete,
-                       QStringLiteral("The training record in %1 is incomplete: %2; data is left "
-                                      "in %3")
-                           .arg(folder.absolutePath(), lacking.join(QStringLiteral(", ")),
-                                holdingData.join(QStringLiteral(", ")))};
+    return RecordError::described(RecordError::Kind::Incomplete,
+                                  QStringLiteral("TTrainingRecord.Incomplete.message"),
+                                  {folder.absolutePath(), lacking.join(QStringLiteral(", ")),
+                                   holdingData.join(QStringLiteral(", "))});
 }
 
 RecordError::Kind kindOfCode(int code)
@@ -147,12 +144,13 @@ RecordStatus RecordConnection::open(const QString& scoreDir, int busyTimeoutMs, 
     const QDir folder(scoreDir);
     const bool writing = access == Access::CreateAndWrite;
     if (!writing && !folder.exists())
-        return RecordError{RecordError::Kind::Absent,
-                           QStringLiteral("There is no folder %1").arg(folder.absolutePath())};
+        return RecordError::described(RecordError::Kind::Absent,
+                                      QStringLiteral("TTrainingRecord.NoFolder.message"),
+                                      {folder.absolutePath()});
     if (writing && !QDir().mkpath(folder.absolutePath()))
-        return RecordError{
-            RecordError::Kind::CannotOpen,
-            QStringLiteral("Cannot create the folder %1").arg(folder.absolutePath())};
+        return RecordError::described(RecordError::Kind::CannotOpen,
+                                      QStringLiteral("TTrainingRecord.FolderNotMade.message"),
+                                      {folder.absolutePath()});
 
     recoverInterruptedWrites(folder, busyTimeoutMs);
     const RecordStatus complete = checkFilesBeforeOpening(folder, access);
@@ -164,8 +162,9 @@ RecordStatus RecordConnection::open(const QString& scoreDir, int busyTimeoutMs, 
     for (const char* file : {"", "Namen.DB", "Dat.DB", "SplStand.DB"}) {
         const QFileInfo info(folder.absoluteFilePath(QLatin1String(file)));
         if (writing && info.exists() && !info.isWritable())
-            return RecordError{RecordError::Kind::ReadOnly,
-                               QStringLiteral("%1 is read-only").arg(info.absoluteFilePath())};
+            return RecordError::described(RecordError::Kind::ReadOnly,
+                                          QStringLiteral("TTrainingRecord.ReadOnly.message"),
+                                          {info.absoluteFilePath()});
     }
 
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
@@ -326,5 +325,6 @@ RecordError RecordConnection::errorOf(const QSqlError& error) const
 {
     bool numeric = false;
     const int code = error.nativeErrorCode().toInt(&numeric);
-    return RecordError{numeric ? kindOfCode(code) : RecordError::Kind::Failed, error.text()};
+    return RecordError::inSystemWords(numeric ? kindOfCode(code) : RecordError::Kind::Failed,
+                                      error.text());
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
 
 // What went wrong in the training record, as data: the window or the test engine decides which
-// message the user sees. `text` is the storage engine's own error text (or a description of the
-// layout fault), for the message's detail or a developer.
+// message the user sees, and `RecordProblems::describe` gives it in the interface language.
 struct RecordError {
     enum class Kind {
         CannotOpen,   // the Score folder or a file cannot be created or opened
@@ -24,12 +24,26 @@ struct RecordError {
     };
 
     Kind kind = Kind::Failed;
-    QString text;
+    // The storage engine's or the system's own words, shown as they come.
+    QString detail;
+    // The program's own words: the key of a row of the interface text table, and what fills its
+    // %1, %2, ... (empty when the system's words say it all).
+    QString what;
+    QStringList arguments;
+
+    static RecordError described(Kind kind, const QString& what, const QStringList& arguments = {})
+    {
+        return {kind, QString(), what, arguments};
+    }
+    static RecordError inSystemWords(Kind kind, const QString& detail)
+    {
+        return {kind, detail, QString(), {}};
+    }
 
     // What every operation of a closed access answers.
     static RecordError notOpen()
     {
-        return {Kind::NotOpen, QStringLiteral("The training record is not open")};
+        return described(Kind::NotOpen, QStringLiteral("TTrainingRecord.NotOpen.message"));
     }
 };
 

@@ -106,10 +106,10 @@ QList<TableLayout> layouts()
     };
 }
 
-RecordError layoutError(const TableLayout& layout, const QString& what)
+RecordError layoutError(const TableLayout& layout, const QString& what, const QString& which)
 {
-    return RecordError{RecordError::Kind::WrongLayout,
-                       QStringLiteral("%1.DB: %2").arg(layout.table, what)};
+    return RecordError::described(RecordError::Kind::WrongLayout, what,
+                                  {layout.table + QStringLiteral(".DB"), which});
 }
 
 RecordStatus createTable(RecordConnection& connection, const TableLayout& layout)
@@ -131,8 +131,8 @@ RecordStatus checkTable(RecordConnection& connection, const TableLayout& layout)
     if (!version.ok())
         return version.status();
     if (version->toInt() > RecordSchema::Version)
-        return layoutError(
-            layout, QStringLiteral("written by a newer release (format %1)").arg(version->toInt()));
+        return layoutError(layout, QStringLiteral("TTrainingRecord.NewerFormat.message"),
+                           QString::number(version->toInt()));
 
     auto info = connection.statement(
         QStringLiteral("PRAGMA %1.table_info(%2)").arg(layout.schema, layout.table));
@@ -147,10 +147,12 @@ RecordStatus checkTable(RecordConnection& connection, const TableLayout& layout)
         present << query.value(1).toString();
     query.finish();
     if (present.isEmpty())
-        return layoutError(layout, QStringLiteral("the table %1 is missing").arg(layout.table));
+        return layoutError(layout, QStringLiteral("TTrainingRecord.TableMissing.message"),
+                           layout.table);
     for (const QString& column : layout.columns) {
         if (!present.contains(column))
-            return layoutError(layout, QStringLiteral("the column %1 is missing").arg(column));
+            return layoutError(layout, QStringLiteral("TTrainingRecord.ColumnMissing.message"),
+                               column);
     }
     return {};
 }

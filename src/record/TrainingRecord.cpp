@@ -222,8 +222,8 @@ RecordTransaction::RecordTransaction(TTrainingRecord& record)
 RecordTransaction::~RecordTransaction()
 {
     if (m_open)
-        m_connection.abandonWrite(RecordError{RecordError::Kind::Failed,
-                                              QStringLiteral("The transaction was abandoned")});
+        m_connection.abandonWrite(RecordError::described(
+            RecordError::Kind::Failed, QStringLiteral("TTrainingRecord.Abandoned.message")));
 }
 
 RecordStatus RecordTransaction::commit()

@@ -21,9 +21,9 @@ LessonRow lessonOf(const QSqlQuery& query)
                      query.value(7).toInt() != 0};
 }
 
-RecordError missing(const QString& what)
+RecordError missing(const QString& what, int number)
 {
-    return RecordError{RecordError::Kind::Missing, what};
+    return RecordError::described(RecordError::Kind::Missing, what, {QString::number(number)});
 }
 
 std::optional<int> optionalInt(const QVariant& value)
@@ -67,7 +67,7 @@ RecordResult<LessonCounters> TTrainingRecord::ResumeLesson(int DatNr)
         if (!renewed.ok())
             return renewed.status();
         if (*renewed == 0)
-            return missing(QStringLiteral("The lesson %1 is no longer there").arg(DatNr));
+            return missing(QStringLiteral("TTrainingRecord.LessonGone.message"), DatNr);
         const auto read =
             run(QStringLiteral("SELECT A, F, Zeit FROM Dat WHERE DatNr = ?"), {DatNr});
         if (!read.ok())
@@ -248,8 +248,7 @@ RecordResult<SolveOutcome> TTrainingRecord::SolveQuestionState(int SpielStandNr,
         if (!deleted.ok())
             return deleted.status();
         if (*deleted == 0)
-            return missing(
-                QStringLiteral("The question state %1 is no longer there").arg(SpielStandNr));
+            return missing(QStringLiteral("TTrainingRecord.StateGone.message"), SpielStandNr);
         return {};
     });
     if (!done.ok())

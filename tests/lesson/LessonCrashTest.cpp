@@ -151,7 +151,7 @@ TEST(LessonCrashOnANewRecord, AKillWhileTheRecordIsMadeLeavesARecordThatOpens)
 
         TTrainingRecord record;
         const RecordStatus opened = record.OpenTrainingRecord(programDir);
-        EXPECT_TRUE(opened.ok()) << opened.error().text.toStdString();
+        EXPECT_TRUE(opened.ok()) << inEnglish(opened.error());
         EXPECT_TRUE(record.ListLearners(LearnerOrder::NameNr).ok());
     }
     RecordProperty("interrupted commits", interrupted);

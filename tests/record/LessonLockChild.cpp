@@ -4,6 +4,7 @@
 //
 //     lesson_lock_child <program folder> <DatNr>
 
+#include "RecordErrorText.h"
 #include "record/TrainingRecord.h"
 
 #include <QCoreApplication>
@@ -22,12 +23,12 @@ int main(int argc, char* argv[])
     TTrainingRecord record;
     const RecordStatus opened = record.OpenTrainingRecord(QString::fromLocal8Bit(argv[1]));
     if (!opened.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(opened.error().text));
+        std::fprintf(stderr, "%s\n", inEnglish(opened.error()).c_str());
         return 2;
     }
     const auto lock = record.LockLesson(std::atoi(argv[2]));
     if (!lock.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(lock.error().text));
+        std::fprintf(stderr, "%s\n", inEnglish(lock.error()).c_str());
         return 3;
     }
     std::printf("locked\n");

@@ -27,7 +27,7 @@ protected:
     static bool running(TTrainingRecord& access, int lesson)
     {
         const auto asked = access.IsLessonRunning(lesson);
-        EXPECT_TRUE(asked.ok()) << asked.error().text.toStdString();
+        EXPECT_TRUE(asked.ok()) << inEnglish(asked.error());
         return asked.ok() && *asked;
     }
 
@@ -35,8 +35,8 @@ protected:
                               RecordError::Kind kind)
     {
         ASSERT_FALSE(lock.ok());
-        EXPECT_EQ(lock.error().kind, kind) << lock.error().text.toStdString();
-        EXPECT_FALSE(lock.error().text.isEmpty());
+        EXPECT_EQ(lock.error().kind, kind) << inEnglish(lock.error());
+        EXPECT_FALSE(inEnglish(lock.error()).empty());
     }
 
     // Makes the lock file look as if it had been written an hour ago.
@@ -57,7 +57,7 @@ TEST_F(LessonLockTest, ASecondWindowOfThisProcessIsRefusedUntilTheFirstLetsGo)
     EXPECT_FALSE(running(*otherWindow, datNr));
     {
         const auto first = record->LockLesson(datNr);
-        ASSERT_TRUE(first.ok()) << first.error().text.toStdString();
+        ASSERT_TRUE(first.ok()) << inEnglish(first.error());
         EXPECT_EQ((*first)->DatNr(), datNr);
 
         expectRefused(otherWindow->LockLesson(datNr), RecordError::Kind::InUse);
@@ -101,8 +101,9 @@ TEST_F(LessonLockTest, AnotherProcessHoldsTheLessonUntilItIsKilled)
 
         const auto refused = record->LockLesson(datNr);
         ASSERT_NO_FATAL_FAILURE(expectRefused(refused, RecordError::Kind::InUse));
-        EXPECT_TRUE(refused.error().text.contains(QString::number(child.processId())))
-            << refused.error().text.toStdString();
+        EXPECT_NE(inEnglish(refused.error()).find(std::to_string(child.processId())),
+                  std::string::npos)
+            << inEnglish(refused.error());
         // However long the lesson has run, its live holder keeps it.
         ageLockFile(datNr);
         EXPECT_TRUE(running(*record, datNr));
@@ -115,7 +116,7 @@ TEST_F(LessonLockTest, AnotherProcessHoldsTheLessonUntilItIsKilled)
 
         if (c.takes) {
             const auto taken = record->LockLesson(datNr);
-            EXPECT_TRUE(taken.ok()) << taken.error().text.toStdString();
+            EXPECT_TRUE(taken.ok()) << inEnglish(taken.error());
         } else {
             EXPECT_FALSE(running(*record, datNr));
         }
@@ -142,7 +143,7 @@ TEST_F(LessonLockTest, AnEmptyRemovalLockBesideADeadHoldersFileIsStale)
     removal.close();
 
     const auto taken = record->LockLesson(datNr);
-    EXPECT_TRUE(taken.ok()) << taken.error().text.toStdString();
+    EXPECT_TRUE(taken.ok()) << inEnglish(taken.error());
     EXPECT_FALSE(removal.exists());
 }
 
@@ -162,7 +163,7 @@ TEST_F(LessonLockTest, AnEmptyLockFileIsStaleUnlessATakerHoldsIt)
     leftover.close();
     EXPECT_FALSE(running(*record, datNr));
     const auto taken = record->LockLesson(datNr);
-    EXPECT_TRUE(taken.ok()) << taken.error().text.toStdString();
+    EXPECT_TRUE(taken.ok()) << inEnglish(taken.error());
 }
 
 TEST_F(LessonLockTest, AControlFolderThatCannotBeWrittenIsReportedNotTakenForFree)
@@ -186,7 +187,7 @@ TEST_F(LessonLockTest, AControlFolderThatCannotBeWrittenIsReportedNotTakenForFre
 
     expectRefused(lock, RecordError::Kind::ReadOnly);
     ASSERT_FALSE(asked.ok());
-    EXPECT_EQ(asked.error().kind, RecordError::Kind::ReadOnly) << asked.error().text.toStdString();
+    EXPECT_EQ(asked.error().kind, RecordError::Kind::ReadOnly) << inEnglish(asked.error());
 }
 
 } // namespace

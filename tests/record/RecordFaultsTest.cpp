@@ -103,14 +103,14 @@ TEST_F(RecordFaultsTest, AFileThatIsNoTrainingRecordIsReportedAndLeftAlone)
         TTrainingRecord reader;
         const RecordStatus read = reader.OpenTrainingRecordToRead(programDir());
         ASSERT_FALSE(read.ok());
-        EXPECT_EQ(read.error().kind, c.kind) << read.error().text.toStdString();
+        EXPECT_EQ(read.error().kind, c.kind) << inEnglish(read.error());
         EXPECT_EQ(scoreFolder(), before);
 
         TTrainingRecord bad;
         const RecordStatus opened = bad.OpenTrainingRecord(programDir());
         ASSERT_FALSE(opened.ok());
-        EXPECT_EQ(opened.error().kind, c.kind) << opened.error().text.toStdString();
-        EXPECT_FALSE(opened.error().text.isEmpty());
+        EXPECT_EQ(opened.error().kind, c.kind) << inEnglish(opened.error());
+        EXPECT_FALSE(inEnglish(opened.error()).empty());
         EXPECT_FALSE(bad.isOpen());
         EXPECT_EQ(scoreFolder(), before);
         EXPECT_FALSE(bad.FindOrAddLearner(QStringLiteral("a.tve"), QStringLiteral("Anna")).ok());
@@ -164,13 +164,13 @@ TEST_F(RecordFaultsTest, APartlyPresentRecordIsRefusedAndNothingIsCreatedOrChang
         const RecordStatus read = reader.OpenTrainingRecordToRead(programDir());
         ASSERT_FALSE(read.ok());
         EXPECT_EQ(read.error().kind, c.refusal.value_or(RecordError::Kind::Absent))
-            << read.error().text.toStdString();
+            << inEnglish(read.error());
         EXPECT_EQ(scoreFolder(), before);
 
         TTrainingRecord opened;
         const RecordStatus status = opened.OpenTrainingRecord(programDir());
         if (!c.refusal) {
-            ASSERT_TRUE(status.ok()) << status.error().text.toStdString();
+            ASSERT_TRUE(status.ok()) << inEnglish(status.error());
             const auto first =
                 opened.FindOrAddLearner(QStringLiteral("Geography.tve"), QStringLiteral("Ben"));
             ASSERT_TRUE(first.ok());
@@ -182,19 +182,18 @@ TEST_F(RecordFaultsTest, APartlyPresentRecordIsRefusedAndNothingIsCreatedOrChang
             continue;
         }
         ASSERT_FALSE(status.ok());
-        const QString& text = status.error().text;
-        EXPECT_EQ(status.error().kind, *c.refusal) << text.toStdString();
+        EXPECT_EQ(status.error().kind, *c.refusal) << inEnglish(status.error());
         EXPECT_FALSE(opened.isOpen());
         EXPECT_EQ(scoreFolder(), before);
         if (*c.refusal != incomplete)
             continue;
+        // The message names the files that lack their data apart from those that hold some.
+        const QStringList& named = status.error().arguments;
+        ASSERT_EQ(named.size(), 3) << inEnglish(status.error());
         for (int i = 0; i < 3; ++i) {
-            const QString name = files()[i];
-            const QString named = c.contents[i] == Absent  ? name + QStringLiteral(" is missing")
-                                  : c.contents[i] == Empty ? name + QStringLiteral(" is empty")
-                                                           : name;
-            EXPECT_TRUE(text.contains(named))
-                << text.toStdString() << " lacks " << named.toStdString();
+            const bool lacking = c.contents[i] == Absent || c.contents[i] == Empty;
+            EXPECT_TRUE(named[lacking ? 1 : 2].contains(files()[i])) << inEnglish(status.error());
+            EXPECT_FALSE(named[lacking ? 2 : 1].contains(files()[i])) << inEnglish(status.error());
         }
     }
 }
@@ -226,7 +225,7 @@ TEST_F(RecordFaultsTest, AReadingAccessSeesWhatOthersWriteAndWritesNothing)
     const auto added =
         reader.FindOrAddLearner(QStringLiteral("Geography.tve"), QStringLiteral("Carl"));
     ASSERT_FALSE(added.ok());
-    EXPECT_EQ(added.error().kind, RecordError::Kind::ReadOnly) << added.error().text.toStdString();
+    EXPECT_EQ(added.error().kind, RecordError::Kind::ReadOnly) << inEnglish(added.error());
     EXPECT_FALSE(reader.DeleteLearner(anna).ok());
     EXPECT_EQ(scoreFolder(), before);
     // The writer is not held up by the reader.
@@ -254,8 +253,7 @@ TEST_F(RecordFaultsTest, AReadOnlyFileIsReportedAndNotWritten)
     if (immutable)
         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
     ASSERT_FALSE(opened.ok());
-    EXPECT_EQ(opened.error().kind, RecordError::Kind::ReadOnly)
-        << opened.error().text.toStdString();
+    EXPECT_EQ(opened.error().kind, RecordError::Kind::ReadOnly) << inEnglish(opened.error());
     EXPECT_EQ(bytesOf(QStringLiteral("Dat.DB")), before);
     EXPECT_GT(nameNr, 0);
 }
@@ -276,8 +274,7 @@ TEST_F(RecordFaultsTest, FilesLockedByAnotherAccessAreReportedAfterTheBusyTimeou
 
         const RecordStatus saved = patient->SaveLessonProgress(datNr, {1, 0, 9});
         ASSERT_FALSE(saved.ok());
-        EXPECT_EQ(saved.error().kind, RecordError::Kind::Locked)
-            << saved.error().text.toStdString();
+        EXPECT_EQ(saved.error().kind, RecordError::Kind::Locked) << inEnglish(saved.error());
         const auto read = patient->ListLessons(nameNr);
         ASSERT_FALSE(read.ok());
         EXPECT_EQ(read.error().kind, RecordError::Kind::Locked);
@@ -301,7 +298,8 @@ TEST_F(RecordFaultsTest, TwoAccessesWritingAtTheSameTimeBothSucceed)
                                           QList<RecordStatus>* failures) {
         TTrainingRecord own;
         if (!own.OpenTrainingRecord(programDir()).ok())
-            return failures->append(RecordError{RecordError::Kind::CannotOpen, QString()});
+            return failures->append(
+                RecordError::inSystemWords(RecordError::Kind::CannotOpen, QString()));
         const auto keep = [&](const RecordStatus& status) {
             if (!status.ok())
                 failures->append(status);
@@ -315,8 +313,9 @@ TEST_F(RecordFaultsTest, TwoAccessesWritingAtTheSameTimeBothSucceed)
             keep(own.runInTransaction([&]() -> RecordStatus {
                 const auto state = own.FindQuestionState(*datNr, k);
                 if (!state.ok() || !state->has_value())
-                    return state.ok() ? RecordError{RecordError::Kind::Missing, QString()}
-                                      : state.error();
+                    return state.ok()
+                               ? RecordError::inSystemWords(RecordError::Kind::Missing, QString())
+                               : state.error();
                 const auto solved = own.SolveQuestionState(**state, k);
                 if (!solved.ok())
                     return solved.status();
@@ -330,7 +329,7 @@ TEST_F(RecordFaultsTest, TwoAccessesWritingAtTheSameTimeBothSucceed)
     one.join();
     two.join();
     for (const RecordStatus& failure : first + second)
-        ADD_FAILURE() << failure.error().text.toStdString();
+        ADD_FAILURE() << inEnglish(failure.error());
 
     const auto learners = record->ListLearners(LearnerOrder::NameNr);
     ASSERT_EQ(learners->size(), 2);

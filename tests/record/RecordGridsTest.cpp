@@ -63,7 +63,8 @@ TEST(RowPagesTest, APageThatCannotBeReadIsNotAskedForAgainUntilTheKeysAreNew)
     RowPages<int> pages([&](const QList<int>& keys) -> RecordResult<QHash<int, int>> {
         ++reads;
         if (fail)
-            return RecordError{RecordError::Kind::Locked, QStringLiteral("database is locked")};
+            return RecordError::inSystemWords(RecordError::Kind::Locked,
+                                              QStringLiteral("database is locked"));
         return QHash<int, int>{{keys.first(), 1}};
     });
     pages.setKeys({42});

@@ -190,29 +190,44 @@ TEST_F(ScoreFormTest, LookingAtAFolderWithoutARecordChangesNothing)
     EXPECT_FALSE(QFileInfo::exists(programDir() + QStringLiteral("Score")));
 }
 
-TEST_F(ScoreFormTest, ADamagedRecordIsReportedOnceAndShowsAnEmptyGrid)
+TEST_F(ScoreFormTest, ADamagedRecordIsReportedOnceInTheInterfaceLanguageAndShowsAnEmptyGrid)
 {
     fillRecord();
     record->CloseTrainingRecord();
     const QByteArray notes = "These are my notes, not a training record.\r\n";
-    QFile::remove(scoreFile(QStringLiteral("Dat.DB")));
-    Fixtures::writeFile(scoreFile(QStringLiteral("Dat.DB")), notes);
-    const auto form = makeForm();
-    form->setQuestionnaireFile(QStringLiteral("Quiz.tve"));
-    show(*form);
-    EXPECT_TRUE(names(*form).isEmpty());
-    // Once the box is gone, the window still says why in the place of the grid.
-    const auto* problem = form->findChild<QLabel*>(QStringLiteral("ProblemLabel"));
-    ASSERT_NE(problem, nullptr);
-    EXPECT_TRUE(problem->isVisible());
-    EXPECT_FALSE(grid(*form)->isVisible());
-    EXPECT_TRUE(problem->text().startsWith(
-        QStringLiteral("The training record in the folder Score cannot be used:")));
-    ASSERT_EQ(prompter.messageTexts().size(), 1);
-    EXPECT_TRUE(prompter.messageTexts().first().startsWith(
-        QStringLiteral("The training record in the folder Score cannot be used:")))
-        << prompter.messageTexts().first().toStdString();
-    EXPECT_EQ(bytesOf(scoreFile(QStringLiteral("Dat.DB"))), notes);
+    const QString datFile = scoreFile(QStringLiteral("Dat.DB"));
+    QFile::remove(datFile);
+    Fixtures::writeFile(datFile, notes);
+    const QString path = QFileInfo(datFile).absoluteFilePath();
+    struct Case {
+        bool german;
+        QString message;
+    };
+    const Case cases[] = {
+        {false, QStringLiteral("The training record in the folder Score cannot be used:\r\n") +
+                    path + QStringLiteral(" is not a database.")},
+        {true, QStringLiteral("Die Übungsdaten im Ordner Score können nicht verwendet "
+                              "werden:\r\n") +
+                   path + QStringLiteral(" ist keine Datenbank.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.german);
+        if (c.german)
+            language.ApplyGermanTexts();
+        const qsizetype shownBefore = prompter.messageTexts().size();
+        const auto form = makeForm();
+        form->setQuestionnaireFile(QStringLiteral("Quiz.tve"));
+        show(*form);
+        EXPECT_TRUE(names(*form).isEmpty());
+        // Once the box is gone, the window still says why in the place of the grid.
+        const auto* problem = form->findChild<QLabel*>(QStringLiteral("ProblemLabel"));
+        ASSERT_NE(problem, nullptr);
+        EXPECT_TRUE(problem->isVisible());
+        EXPECT_FALSE(grid(*form)->isVisible());
+        EXPECT_EQ(problem->text(), c.message);
+        EXPECT_EQ(prompter.messageTexts().mid(shownBefore), QStringList{c.message});
+        EXPECT_EQ(bytesOf(datFile), notes);
+    }
 }
 
 TEST_F(ScoreFormTest, ExportWritesTheRankingToTheChosenFileAndReportsFailures)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordErrorText.h"
 #include "record/TrainingRecord.h"
 
 #include <QDateTime>
@@ -36,7 +37,7 @@ protected:
         };
         auto opened = std::make_unique<TTrainingRecord>(options);
         const RecordStatus status = opened->OpenTrainingRecord(programDir());
-        EXPECT_TRUE(status.ok()) << (status.ok() ? QString() : status.error().text).toStdString();
+        EXPECT_TRUE(status.ok()) << (status.ok() ? std::string() : inEnglish(status.error()));
         return opened;
     }
 

@@ -8,6 +8,7 @@
 #include "record/LearnerEntriesModel.h"
 #include "record/LessonsModel.h"
 #include "record/RecordDeletion.h"
+#include "record/RecordProblems.h"
 #include "record/forms/CentredCheckDelegate.h"
 #include "record/forms/GridColumns.h"
 #include "record/forms/RecordNavigator.h"
@@ -290,7 +291,7 @@ void TScDataForm::reportFailure(const RecordStatus& status, const QString& runni
     m_prompter.showError(Prompter::ProgramCaption(),
                          error.kind == RecordError::Kind::InUse
                              ? runningMessage
-                             : text("TScDataForm.RecordUnusable.message") + error.text);
+                             : text("TScDataForm.RecordUnusable.message") + describe(error));
 }
 
 void TScDataForm::showReadProblem()
@@ -299,7 +300,7 @@ void TScDataForm::showReadProblem()
                                                 : m_learners->failure() ? m_learners->failure()
                                                                         : m_lessons->failure();
     m_problemLabel->setText(failure ? text("TScDataForm.RecordNotRead.message") + QLatin1Char(' ') +
-                                          failure->text
+                                          describe(*failure)
                                     : QString());
     m_problemLabel->setToolTip(m_problemLabel->text());
 }
@@ -307,6 +308,11 @@ void TScDataForm::showReadProblem()
 QString TScDataForm::text(const char* key) const
 {
     return m_language.texts().text(QLatin1String(key));
+}
+
+QString TScDataForm::describe(const RecordError& error) const
+{
+    return RecordProblems::describe(error, m_language.texts());
 }
 
 void TScDataForm::closeEvent(QCloseEvent* event)

@@ -69,6 +69,7 @@ private:
     // becomes active, cannot wait for the user to press OK.
     void showReadProblem();
     QString text(const char* key) const;
+    QString describe(const RecordError& error) const;
 
     InterfaceLanguage& m_language;
     Prompter& m_prompter;

@@ -10,6 +10,7 @@
 #include "platform/forms/WaitCursor.h"
 #include "platform/forms/WindowPieces.h"
 #include "record/RankingExport.h"
+#include "record/RecordProblems.h"
 #include "record/forms/GridColumns.h"
 
 #include <QComboBox>
@@ -294,14 +295,14 @@ void TScoreForm::reportRecordError(const RecordError& error)
     // After the window is on the screen, so that the box stands in front of it.
     QTimer::singleShot(0, this, [this, error] {
         m_prompter.showError(Prompter::ProgramCaption(),
-                             text("TScoreForm.RecordUnusable.message") + error.text);
+                             text("TScoreForm.RecordUnusable.message") + describe(error));
     });
 }
 
 void TScoreForm::showProblem(const RecordError& error)
 {
     // In the place of the grid, so that the window still says why once the box is gone.
-    m_problemLabel->setText(text("TScoreForm.RecordUnusable.message") + error.text);
+    m_problemLabel->setText(text("TScoreForm.RecordUnusable.message") + describe(error));
     m_problemLabel->show();
     m_grid->hide();
 }
@@ -399,7 +400,8 @@ void TScoreForm::ExportButtonClick()
             const RecordResult<QList<RankedRow>> rows = m_record.RankedResults(m_ranking.Datei());
             if (!rows.ok()) {
                 m_prompter.showError(Prompter::ProgramCaption(),
-                                     text("TScoreForm.ExportNotRead.message") + rows.error().text);
+                                     text("TScoreForm.ExportNotRead.message") +
+                                         describe(rows.error()));
                 return;
             }
             made = exportLines(*rows);
@@ -434,4 +436,9 @@ std::optional<LineFile::Lines> TScoreForm::exportLines(const QList<RankedRow>& r
 QString TScoreForm::text(const char* key) const
 {
     return m_language.texts().text(QLatin1String(key));
+}
+
+QString TScoreForm::describe(const RecordError& error) const
+{
+    return RecordProblems::describe(error, m_language.texts());
 }

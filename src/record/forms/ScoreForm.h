@@ -62,6 +62,7 @@ private:
     // The export's lines; nothing when the user cancelled.
     std::optional<LineFile::Lines> exportLines(const QList<RankedRow>& rows);
     QString text(const char* key) const;
+    QString describe(const RecordError& error) const;
     // Prints the window's image onto `printer`; false when the printer cannot be used.
     bool printImage(QPrinter& printer);
 
