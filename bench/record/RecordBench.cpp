@@ -169,7 +169,7 @@ void ranking(int lessons, int runs)
             if (!ranked.ok())
                 std::abort();
             storeRows = ranked->size();
-            benchmark::DoNotOptimize(ranked->constData());
+            benchmark::DoNotOptimize(ranked->size());
         },
         [&] {
             std::vector<BareRankedRow> ranked;

@@ -36,7 +36,7 @@ QString ProposedFileName(const QString& boxText)
     return boxText.size() < ExtensionLength ? boxText : boxText.chopped(ExtensionLength);
 }
 
-std::optional<LineFile::Lines> Lines(const QList<RankedRow>& rows, const QStringList& titles,
+std::optional<LineFile::Lines> Lines(const RankedRows& rows, const QStringList& titles,
                                      const QLocale& locale,
                                      const std::function<bool(qsizetype done)>& goOn)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/LineFile.h"
-#include "record/RecordTypes.h"
+#include "record/RankedRows.h"
 
 #include <QList>
 #include <QLocale>
@@ -25,7 +25,7 @@ QString ProposedFileName(const QString& boxText);
 // Datum is written as the grids show it, in the language of `locale`. `goOn`, when given, hears
 // now and then how many rows are done; when it answers false the lines are given up and nothing
 // is returned.
-std::optional<LineFile::Lines> Lines(const QList<RankedRow>& rows, const QStringList& titles,
+std::optional<LineFile::Lines> Lines(const RankedRows& rows, const QStringList& titles,
                                      const QLocale& locale,
                                      const std::function<bool(qsizetype done)>& goOn = {});
 

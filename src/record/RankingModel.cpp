@@ -13,10 +13,10 @@ RankingModel::RankingModel(QObject* parent) : RecordTableModel(Columns, parent) 
 RecordStatus RankingModel::open(TTrainingRecord& record, const QString& Datei)
 {
     beginResetModel();
-    RecordResult<QList<RankedRow>> ranking = record.RankedResults(Datei);
+    RecordResult<RankedRows> ranking = record.RankedResults(Datei);
     m_record = ranking.ok() ? &record : nullptr;
     m_Datei = ranking.ok() ? Datei : QString();
-    m_rows = ranking.ok() ? *ranking : QList<RankedRow>();
+    m_rows = ranking.ok() ? *ranking : RankedRows();
     endResetModel();
     return ranking.status();
 }
@@ -26,13 +26,8 @@ void RankingModel::close()
     beginResetModel();
     m_record = nullptr;
     m_Datei.clear();
-    m_rows.clear();
+    m_rows = RankedRows();
     endResetModel();
-}
-
-const RankedRow* RankingModel::rankedRow(int row) const
-{
-    return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr;
 }
 
 int RankingModel::rowCount(const QModelIndex& parent) const
@@ -46,22 +41,22 @@ QVariant RankingModel::data(const QModelIndex& index, int role) const
         return {};
     if (role != Qt::DisplayRole)
         return look(index.column(), role);
-    const RankedRow* row = rankedRow(index.row());
-    if (!row)
+    if (index.row() >= m_rows.size())
         return {};
+    const RankedRow row = m_rows.at(index.row());
     switch (index.column()) {
     case RangColumn:
-        return row->Rang;
+        return row.Rang;
     case NameColumn:
-        return row->Name;
+        return row.Name;
     case ScoreColumn:
-        return row->Score;
+        return row.Score;
     case MinColumn:
-        return row->Min;
+        return row.Min;
     case SecColumn:
-        return row->Sec;
+        return row.Sec;
     case DatumColumn:
-        return m_datumFormat.text(row->Datum.date, row->Datum.time);
+        return m_datumFormat.text(row.Datum.date, row.Datum.time);
     default:
         return {};
     }

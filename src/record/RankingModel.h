@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record/DatumFormat.h"
+#include "record/RankedRows.h"
 #include "record/RecordResult.h"
 #include "record/RecordTableModel.h"
 #include "record/RecordTypes.h"
@@ -28,9 +29,6 @@ public:
     // The questionnaire file ranked while open.
     const QString& Datei() const { return m_Datei; }
 
-    // The row with its rank; nothing past the end.
-    const RankedRow* rankedRow(int row) const;
-
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QStringList widestTexts(int column) const override;
@@ -43,6 +41,6 @@ private:
 
     TTrainingRecord* m_record = nullptr;
     QString m_Datei;
-    QList<RankedRow> m_rows;
+    RankedRows m_rows;
     DatumFormat m_datumFormat;
 };

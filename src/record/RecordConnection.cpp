@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -179,6 +182,11 @@ RecordStatus RecordConnection::open(const QString& scoreDir, int busyTimeoutMs, 
         close();
         return error;
     }
+    // Qt's SQLite driver and the store share one engine library, so its handle serves the reads
+    // that go straight to the engine.
+    const QVariant handle = m_database.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_engine = *static_cast<sqlite3* const*>(handle.constData());
 
     RecordStatus status;
     const auto step = [&](const QString& sql) {
@@ -211,6 +219,10 @@ RecordStatus RecordConnection::open(const QString& scoreDir, int busyTimeoutMs, 
 void RecordConnection::close()
 {
     m_statements.clear();
+    for (sqlite3_stmt* statement : std::as_const(m_engineStatements))
+        sqlite3_finalize(statement);
+    m_engineStatements.clear();
+    m_engine = nullptr;
     m_depth = 0;
     m_failure.reset();
     if (m_database.isValid()) {
@@ -264,6 +276,70 @@ RecordResult<QVariant> RecordConnection::firstValue(const QString& sql)
     if (!query.exec(sql))
         return errorOf(query.lastError());
     return query.next() ? query.value(0) : QVariant();
+}
+
+RecordResult<sqlite3_stmt*> RecordConnection::engineStatement(const QString& sql)
+{
+    if (!isOpen() || !m_engine)
+        return RecordError::notOpen();
+    auto found = m_engineStatements.constFind(sql);
+    if (found != m_engineStatements.constEnd())
+        return *found;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int code = sqlite3_prepare_v3(m_engine, text.constData(), int(text.size()),
+                                        SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return engineError(code);
+    }
+    m_engineStatements.insert(sql, statement);
+    return statement;
+}
+
+RecordError RecordConnection::engineError(int code) const
+{
+    return RecordError::inSystemWords(kindOfCode(code),
+                                      QString::fromUtf8(sqlite3_errmsg(m_engine)));
+}
+
+RecordStatus RecordConnection::readRows(const QString& sql, const QVariantList& values,
+                                        const std::function<void(const RecordRow&)>& take)
+{
+    const auto prepared = engineStatement(sql);
+    if (!prepared.ok())
+        return prepared.error();
+    sqlite3_stmt* statement = *prepared;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QVariant& value = values[i];
+        const int place = int(i) + 1;
+        if (value.typeId() == QMetaType::QString) {
+            const QByteArray text = value.toString().toUtf8();
+            sqlite3_bind_text(statement, place, text.constData(), int(text.size()),
+                              SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(statement, place, value.toLongLong());
+        }
+    }
+    const RecordRow row(statement);
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW)
+        take(row);
+    // Reset at once: a statement left in the middle of its rows keeps the files locked.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return code == SQLITE_DONE ? RecordStatus() : RecordStatus(engineError(code));
+}
+
+int RecordRow::integer(int column) const
+{
+    return sqlite3_column_int(m_statement, column);
+}
+
+QByteArrayView RecordRow::utf8(int column) const
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(bytes, sqlite3_column_bytes(m_statement, column));
 }
 
 int RecordConnection::insertedKey(const QSqlQuery& query) const

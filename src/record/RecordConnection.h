@@ -7,6 +7,24 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <functional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One row of a result read straight from the storage engine, without a QVariant per value: for
+// reads of thousands of rows. Valid only while the function it is handed to runs.
+class RecordRow {
+public:
+    explicit RecordRow(sqlite3_stmt* statement) : m_statement(statement) {}
+    int integer(int column) const;
+    // A text's bytes as the engine keeps them, in UTF-8.
+    QByteArrayView utf8(int column) const;
+
+private:
+    sqlite3_stmt* m_statement;
+};
+
 // One access to the training record: a named Qt SQL connection of its own that opens Namen.DB
 // and attaches Dat.DB and SplStand.DB, so that one transaction spans all three files. Everything
 // that is particular to SQLite lies here and in RecordSchema; the store's operations use standard
@@ -42,6 +60,10 @@ public:
     // A statement run once, without values.
     RecordStatus execute(const QString& sql);
     RecordResult<QVariant> firstValue(const QString& sql);
+    // Runs a reading statement with `values` bound and hands each row to `take`, in order. The
+    // statement is prepared once for this connection and let go of when the last row is read.
+    RecordStatus readRows(const QString& sql, const QVariantList& values,
+                          const std::function<void(const RecordRow&)>& take);
 
     // The key that the last INSERT assigned.
     int insertedKey(const QSqlQuery& query) const;
@@ -57,10 +79,14 @@ public:
 
 private:
     void rollback();
+    RecordResult<sqlite3_stmt*> engineStatement(const QString& sql);
+    RecordError engineError(int code) const;
 
     QString m_name;
     QSqlDatabase m_database;
     QHash<QString, QSqlQuery> m_statements;
+    sqlite3* m_engine = nullptr;
+    QHash<QString, sqlite3_stmt*> m_engineStatements;
     int m_depth = 0;
     std::optional<RecordError> m_failure;
 };

@@ -26,7 +26,7 @@ QDateTime datumFromText(const QString& text)
     return QDateTime::fromString(text, StoredFormat);
 }
 
-LocalDatum localDatum(QStringView text)
+LocalDatum localDatum(QByteArrayView text)
 {
     // "yyyy-MM-dd HH:mm:ss": the figures stand at fixed places.
     constexpr int Length = 19;
@@ -35,10 +35,10 @@ LocalDatum localDatum(QStringView text)
     const auto number = [&](int from, int digits) {
         int value = 0;
         for (int i = from; i < from + digits; ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < u'0' || c > u'9')
+            const char c = text[i];
+            if (c < '0' || c > '9')
                 return -1;
-            value = value * 10 + (c - u'0');
+            value = value * 10 + (c - '0');
         }
         return value;
     };

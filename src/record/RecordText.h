@@ -21,8 +21,8 @@ QString fieldText(const QString& text);
 // time order as text.
 QString datumText(const QDateTime& when);
 QDateTime datumFromText(const QString& text);
-// The same text taken apart by hand: quick enough for every row of a large ranking. Anything else
-// gives an invalid date.
-LocalDatum localDatum(QStringView text);
+// The same text, as the engine's bytes, taken apart by hand: quick enough for every row of a large
+// ranking. Anything else gives an invalid date.
+LocalDatum localDatum(QByteArrayView text);
 
 } // namespace RecordText

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record/LessonLock.h"
+#include "record/RankedRows.h"
 #include "record/RecordConnection.h"
 #include "record/RecordResult.h"
 #include "record/RecordTypes.h"
@@ -77,7 +78,7 @@ public:
     // be deleted.
     RecordResult<bool> IsLessonRunning(int DatNr);
     // The ranking of a questionnaire file, in one query that reads only indexes.
-    RecordResult<QList<RankedRow>> RankedResults(const QString& Datei);
+    RecordResult<RankedRows> RankedResults(const QString& Datei);
 
     // The windows' way through large tables: the keys of every row in the order shown, read at
     // once (a few bytes a row), and the rows themselves read by key for the part that is shown.

@@ -95,24 +95,15 @@ const QString RankingQuery = QStringLiteral("SELECT N.Name, D.Score, D.Zeit, D.D
 
 } // namespace
 
-RecordResult<QList<RankedRow>> TTrainingRecord::RankedResults(const QString& Datei)
+RecordResult<RankedRows> TTrainingRecord::RankedResults(const QString& Datei)
 {
-    const auto ran = run(RankingQuery, {RecordText::fieldText(Datei)});
-    if (!ran.ok())
-        return ran.error();
-    QSqlQuery& query = **ran;
-    QList<RankedRow> rows;
-    while (query.next()) {
-        RankedRow row;
-        row.Rang = int(rows.size()) + 1;
-        row.Name = query.value(0).toString();
-        row.Score = query.value(1).toInt();
-        row.Zeit = query.value(2).toInt();
-        row.Datum = RecordText::localDatum(query.value(3).toString());
-        row.Min = row.Zeit / 60;
-        row.Sec = row.Zeit % 60;
-        rows.append(std::move(row));
-    }
-    query.finish();
+    RankedRows rows;
+    const RecordStatus read = m_connection.readRows(
+        RankingQuery, {RecordText::fieldText(Datei)}, [&rows](const RecordRow& found) {
+            rows.append(found.utf8(0), found.integer(1), found.integer(2),
+                        RecordText::localDatum(found.utf8(3)));
+        });
+    if (!read.ok())
+        return read.error();
     return rows;
 }

@@ -74,7 +74,7 @@ TEST_F(LearnerQueriesTest, RanksScoredLessonsOfOneFile)
 {
     const QString file = QStringLiteral("Quiz.tve");
     scoredLesson(QStringLiteral("Slow"), file, 90, 100);
-    scoredLesson(QStringLiteral("Fast"), file, 90, 80);
+    scoredLesson(QStringLiteral("Fast Jürg"), file, 90, 80);
     scoredLesson(QStringLiteral("Best"), file, 95, 3725);
     scoredLesson(QStringLiteral("TwinA"), file, 50, 60);
     scoredLesson(QStringLiteral("TwinB"), file, 50, 60);
@@ -92,11 +92,11 @@ TEST_F(LearnerQueriesTest, RanksScoredLessonsOfOneFile)
         EXPECT_EQ(row.Min * 60 + row.Sec, row.Zeit);
         EXPECT_EQ(row.Datum, (LocalDatum{QDate(2026, 12, 12), QTime(14, 3, 7)}));
     }
-    EXPECT_EQ(names,
-              (QStringList{QStringLiteral("Best"), QStringLiteral("Fast"), QStringLiteral("Slow"),
-                           QStringLiteral("TwinA"), QStringLiteral("TwinB")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Best"), QStringLiteral("Fast Jürg"),
+                                  QStringLiteral("Slow"), QStringLiteral("TwinA"),
+                                  QStringLiteral("TwinB")}));
     ASSERT_FALSE(ranked->isEmpty());
-    EXPECT_EQ(std::tuple(ranked->first().Score, ranked->first().Min, ranked->first().Sec),
+    EXPECT_EQ(std::tuple(ranked->at(0).Score, ranked->at(0).Min, ranked->at(0).Sec),
               std::tuple(95, 62, 5));
     EXPECT_TRUE(record->RankedResults(QStringLiteral("Qui"))->isEmpty());
 }

@@ -397,7 +397,7 @@ void TScoreForm::ExportButtonClick()
         std::optional<LineFile::Lines> made;
         {
             const WaitCursor wait;
-            const RecordResult<QList<RankedRow>> rows = m_record.RankedResults(m_ranking.Datei());
+            const RecordResult<RankedRows> rows = m_record.RankedResults(m_ranking.Datei());
             if (!rows.ok()) {
                 m_prompter.showError(Prompter::ProgramCaption(),
                                      text("TScoreForm.ExportNotRead.message") +
@@ -418,7 +418,7 @@ void TScoreForm::ExportButtonClick()
                                   m_language.texts()));
 }
 
-std::optional<LineFile::Lines> TScoreForm::exportLines(const QList<RankedRow>& rows)
+std::optional<LineFile::Lines> TScoreForm::exportLines(const RankedRows& rows)
 {
     // Shown only when the work takes longer than a second.
     QProgressDialog progress(text("TScoreForm.Exporting.message"),

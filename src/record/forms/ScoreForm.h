@@ -60,7 +60,7 @@ private:
     void reportRecordError(const RecordError& error);
     void showProblem(const RecordError& error);
     // The export's lines; nothing when the user cancelled.
-    std::optional<LineFile::Lines> exportLines(const QList<RankedRow>& rows);
+    std::optional<LineFile::Lines> exportLines(const RankedRows& rows);
     QString text(const char* key) const;
     QString describe(const RecordError& error) const;
     // Prints the window's image onto `printer`; false when the printer cannot be used.
