@@ -41,8 +41,9 @@ inline void printHeader()
 
 // Runs `program` and `baseline` `runs` times each, alternately, after one call of each to warm
 // the caches, and prints a line; `goal` is the largest ratio of the medians allowed (0: none).
-inline void compare(const char* what, int runs, const std::function<void()>& program,
-                    const std::function<void()>& baseline, double goal)
+// Gives the program's figures, for a goal in milliseconds.
+inline Figures compare(const char* what, int runs, const std::function<void()>& program,
+                       const std::function<void()>& baseline, double goal)
 {
     program();
     baseline();
@@ -62,6 +63,7 @@ inline void compare(const char* what, int runs, const std::function<void()>& pro
                 theirs.median, theirs.p99, ratio, goalText,
                 goal > 0 && ratio > goal ? "  MISSED" : "");
     std::fflush(stdout);
+    return ours;
 }
 
 } // namespace SideBySide
