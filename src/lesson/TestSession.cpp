@@ -48,9 +48,8 @@ TestSession::Outcome TestSession::Start(const QString& questionnairePath)
     m_learnerLesson = setUp.value();
 
     m_store = std::make_unique<RecordLesson>(m_record, m_learnerLesson->DatNr);
-    m_pages = std::make_unique<QTemporaryDir>(m_tempDir + QStringLiteral("Test-XXXXXX"));
-    const QString pagesFolder = m_pages->isValid() ? m_pages->path() + QLatin1Char('/') : QString();
-    m_engine = std::make_unique<TestEngine>(m_questionnaire, questionnairePath, pagesFolder,
+    m_pages = std::make_unique<TestPagesFolder>(m_tempDir);
+    m_engine = std::make_unique<TestEngine>(m_questionnaire, questionnairePath, m_pages->path(),
                                             TestEngine::Ports{*m_store, m_ports.environment,
                                                               m_ports.view, m_ports.prompter,
                                                               m_ports.random, m_ports.texts});

@@ -2,12 +2,12 @@
 
 #include "lesson/LessonSetUp.h"
 #include "lesson/TestEngine.h"
+#include "lesson/TestPagesFolder.h"
 #include "questionnaire/Content.h"
 #include "questionnaire/Questionnaire.h"
 #include "record/TrainingRecord.h"
 
 #include <QString>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -75,6 +75,6 @@ private:
     std::unique_ptr<LessonStore> m_store;
     // The temporary pages of this test's HTML content, apart from those of every other test and
     // removed with the test.
-    std::unique_ptr<QTemporaryDir> m_pages;
+    std::unique_ptr<TestPagesFolder> m_pages;
     std::unique_ptr<TestEngine> m_engine;
 };

@@ -1,5 +1,7 @@
 #include "RecordFixture.h"
+#include "lesson/TestPagesFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -155,6 +157,45 @@ TEST(LessonCrashOnANewRecord, AKillWhileTheRecordIsMadeLeavesARecordThatOpens)
         EXPECT_TRUE(record.ListLearners(LearnerOrder::NameNr).ok());
     }
     RecordProperty("interrupted commits", interrupted);
+}
+
+// A test window keeps its pages in a folder of its own. A program that is killed cannot remove
+// its folders: the next test window removes them, and leaves those of windows that still run.
+TEST(TestPagesOfAKilledProgram, GoWithTheNextTestWindowWhileThoseOfLiveWindowsStay)
+{
+    QTemporaryDir folder;
+    const QString programDir = folder.path() + QLatin1Char('/');
+    const QString tempDir = programDir + QStringLiteral("temp/");
+    ASSERT_TRUE(QDir().mkpath(tempDir));
+    const auto pageFolders = [&] {
+        return QDir(tempDir).entryList({QStringLiteral("Test-*")}, QDir::Dirs);
+    };
+    QProcess child;
+    child.start(
+        QStringLiteral(TAVO_LESSON_CRASH_CHILD),
+        {programDir, QString::number(Questions), QStringLiteral("7"), QStringLiteral("--hold")});
+    ASSERT_TRUE(child.waitForStarted(5000));
+    ASSERT_TRUE(child.waitForReadyRead(20000)) << child.readAllStandardError().toStdString();
+    const QStringList childFolders = pageFolders();
+    ASSERT_EQ(childFolders.size(), 1);
+    const QString childFolder = tempDir + childFolders.first();
+
+    TestPagesFolder ours(tempDir);
+    ASSERT_TRUE(ours.isValid());
+    EXPECT_TRUE(QFileInfo::exists(childFolder)) << "the folder of a running program is kept";
+
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(5000));
+    ASSERT_TRUE(QFileInfo::exists(childFolder));
+    QString nextPath;
+    {
+        TestPagesFolder next(tempDir);
+        nextPath = next.path();
+        EXPECT_FALSE(QFileInfo::exists(childFolder)) << "the killed program's folder is removed";
+        EXPECT_TRUE(QFileInfo::exists(ours.path())) << "a live window's folder is kept";
+    }
+    EXPECT_FALSE(QFileInfo::exists(nextPath)) << "a window's folder goes when it closes";
+    EXPECT_EQ(pageFolders(), QStringList{QFileInfo(ours.path().chopped(1)).fileName()});
 }
 
 } // namespace
