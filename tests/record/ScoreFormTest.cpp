@@ -7,6 +7,7 @@
 #include "languages/InterfaceLanguage.h"
 #include "record/RankingExport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -138,9 +139,13 @@ TEST_F(ScoreFormTest, TheBoxCompletesInAnyCaseAndRanksOnceTheChoiceIsMade)
     form->setQuestionnaireFile(QStringLiteral("Algebra.tve"));
     show(*form);
     ASSERT_EQ(names(*form), QStringList{QStringLiteral("Ann")});
-    QLineEdit* typing = box(*form)->lineEdit();
-    typing->setFocus();
-    typing->selectAll();
+    // The keys go where a user's keys go: to the widget that has the focus once the box is
+    // clicked (the box itself, which hands them on to its line).
+    QApplication::setActiveWindow(form.get());
+    QTest::mouseClick(box(*form)->lineEdit(), Qt::LeftButton);
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_NE(typing, nullptr);
+    QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(typing, QStringLiteral("qu"));
     // Nothing is ranked while the user types.
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Results table: Algebra.tve - Tavo"));
@@ -150,6 +155,14 @@ TEST_F(ScoreFormTest, TheBoxCompletesInAnyCaseAndRanksOnceTheChoiceIsMade)
     EXPECT_EQ(names(*form), (QStringList{QStringLiteral("Best"), QStringLiteral("Fast"),
                                          QStringLiteral("Slow")}));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Results table: Quiz.tve - Tavo"));
+    EXPECT_TRUE(form->isVisible()) << "Return chose the file and left the window open";
+
+    // A name typed whole, in another case, is chosen by Return as well.
+    QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(typing, QStringLiteral("algebra.tve"));
+    QTest::keyClick(typing, Qt::Key_Return);
+    EXPECT_EQ(form->questionnaireFile(), QStringLiteral("Algebra.tve"));
+    EXPECT_EQ(names(*form), QStringList{QStringLiteral("Ann")});
     EXPECT_TRUE(form->isVisible()) << "Return chose the file and left the window open";
 }
 

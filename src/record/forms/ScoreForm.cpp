@@ -89,7 +89,8 @@ TScoreForm::TScoreForm(QString programDir, InterfaceLanguage& language, Prompter
     connect(m_questionnaireBox->lineEdit(), &QLineEdit::editingFinished, this,
             &TScoreForm::chooseFile);
     // Return in the box chooses the file typed; it does not close the window by its OK button.
-    m_questionnaireBox->lineEdit()->installEventFilter(this);
+    // The box takes the keys itself and hands them to its line directly, past any filter there.
+    m_questionnaireBox->installEventFilter(this);
 }
 
 TScoreForm::~TScoreForm() = default;
@@ -261,7 +262,7 @@ void TScoreForm::readAgain()
 
 bool TScoreForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_questionnaireBox->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (watched == m_questionnaireBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             chooseFile();
