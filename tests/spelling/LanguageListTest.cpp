@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Row {
@@ -76,6 +78,12 @@ struct NamingCase {
     TLangOption option;
     const char* german;
 };
+
+// The case by the name it expects, so that the test's name stays the same from run to run.
+void PrintTo(const NamingCase& naming, std::ostream* out)
+{
+    *out << "option " << int(naming.option) << ": " << naming.german;
+}
 
 class LanguageNaming : public testing::TestWithParam<NamingCase> {};
 
