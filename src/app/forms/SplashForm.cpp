@@ -3,7 +3,6 @@
 #include "app/forms/ProgramIdentity.h"
 #include "platform/forms/LazyIcon.h"
 
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -22,9 +21,10 @@ TSplashForm::TSplashForm(QWidget* parent)
     setPalette(purple);
     setAutoFillBackground(true);
 
-    auto* group = new QGroupBox(this);
+    // A plain widget rather than a group box, which would cost the start a style element of its
+    // own for nothing it draws.
+    auto* group = new QWidget(this);
     group->setObjectName(QStringLiteral("SplashGroup"));
-    group->setFlat(true);
     QPalette groupPalette = group->palette();
     groupPalette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
     group->setPalette(groupPalette);
