@@ -36,9 +36,9 @@ int main(int argc, char* argv[])
             painter.end();
             const QString png =
                 output.filePath(QFileInfo(svg).completeBaseName() + QLatin1String(suffix));
-            // Stored without compression: the program decodes them while it starts, and
-            // inflating costs more time than the larger resources do.
-            if (!image.save(png, "PNG", 100)) {
+            // Compressed as PNG does by default: the program keeps them in its resources as they
+            // are, and reads a picture straight from there when a window first shows it.
+            if (!image.save(png, "PNG")) {
                 std::fprintf(stderr, "render-icons: cannot write %s\n", qPrintable(png));
                 return 1;
             }
