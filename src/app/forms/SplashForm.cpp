@@ -4,62 +4,65 @@
 #include "platform/forms/LazyIcon.h"
 
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPixmap>
+#include <QPainter>
 #include <QScreen>
-#include <QVBoxLayout>
+
+namespace {
+
+const QColor Purple(0x6a, 0x1b, 0x9a);
+constexpr int FrameWidth = 8;
+constexpr int Gap = 12;
+
+QString credits()
+{
+    return QStringLiteral("Questionnaires, tests and a training record\nfor teachers and learners");
+}
+
+} // namespace
 
 TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("SplashForm"));
     setFixedSize(389, 408);
-    // The purple frame is the window's own background around the group; a palette rather than a
-    // style sheet, which would cost the start of the program a style of its own.
-    QPalette purple = palette();
-    purple.setColor(QPalette::Window, QColor(0x6a, 0x1b, 0x9a));
-    setPalette(purple);
-    setAutoFillBackground(true);
-
-    // A plain widget rather than a group box, which would cost the start a style element of its
-    // own for nothing it draws.
-    auto* group = new QWidget(this);
-    group->setObjectName(QStringLiteral("SplashGroup"));
-    QPalette groupPalette = group->palette();
-    groupPalette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
-    group->setPalette(groupPalette);
-    group->setAutoFillBackground(true);
-    auto* picture = new QLabel(group);
-    // Pixmaps at their own size: the splash window shows while the program starts, when every
-    // scaled picture would delay the main window.
-    picture->setPixmap(LazyIcon::png(QStringLiteral(":/icons/splash.png")));
-    picture->setAlignment(Qt::AlignCenter);
-    auto* icon = new QLabel(group);
-    icon->setPixmap(LazyIcon::png(QStringLiteral(":/icons/tavo.png")));
-    icon->setAlignment(Qt::AlignCenter);
-    auto* name = new QLabel(ProgramIdentity::name(), group);
-    QFont bold = name->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 2);
-    name->setFont(bold);
-    name->setAlignment(Qt::AlignCenter);
-    auto* version = new QLabel(ProgramIdentity::versionText(), group);
-    version->setAlignment(Qt::AlignCenter);
-    auto* credits = new QLabel(QStringLiteral("Questionnaires, tests and a training record\n"
-                                              "for teachers and learners"),
-                               group);
-    credits->setAlignment(Qt::AlignCenter);
-
-    auto* inner = new QVBoxLayout(group);
-    inner->addWidget(picture);
-    inner->addWidget(icon);
-    inner->addWidget(name);
-    inner->addWidget(version);
-    inner->addWidget(credits);
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(8, 8, 8, 8);
-    frame->addWidget(group);
-
+    // What it paints, for screen readers.
+    setAccessibleName(ProgramIdentity::name());
+    setAccessibleDescription(ProgramIdentity::versionText() + QLatin1Char('\n') + credits());
+    // Pixmaps at their own size: every scaled picture would delay the main window.
+    m_picture = LazyIcon::png(QStringLiteral(":/icons/splash.png"));
+    m_icon = LazyIcon::png(QStringLiteral(":/icons/tavo.png"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void TSplashForm::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Purple);
+    const QRect inner = rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
+    painter.fillRect(inner, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+
+    int top = inner.top() + Gap;
+    const auto drawPicture = [&](const QPixmap& picture) {
+        const QSize size = picture.deviceIndependentSize().toSize();
+        painter.drawPixmap(inner.center().x() - size.width() / 2, top, picture);
+        top += size.height() + Gap;
+    };
+    const auto drawText = [&](const QString& text, const QFont& font) {
+        painter.setFont(font);
+        const QRect box(inner.left(), top, inner.width(), inner.bottom() - top);
+        const QRect used = painter.boundingRect(box, Qt::AlignHCenter | Qt::AlignTop, text);
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
+        top = used.bottom() + 1 + Gap;
+    };
+    drawPicture(m_picture);
+    drawPicture(m_icon);
+    QFont name = font();
+    name.setBold(true);
+    name.setPointSizeF(name.pointSizeF() * 2);
+    drawText(ProgramIdentity::name(), name);
+    drawText(ProgramIdentity::versionText(), font());
+    top += Gap;
+    drawText(credits(), font());
 }
