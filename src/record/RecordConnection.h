@@ -61,7 +61,8 @@ public:
     RecordStatus execute(const QString& sql);
     RecordResult<QVariant> firstValue(const QString& sql);
     // Runs a reading statement with `values` bound and hands each row to `take`, in order. The
-    // statement is prepared once for this connection and let go of when the last row is read.
+    // statement is prepared once for this connection and reset after its last row, so that it
+    // keeps no file locked.
     RecordStatus readRows(const QString& sql, const QVariantList& values,
                           const std::function<void(const RecordRow&)>& take);
 
