@@ -24,7 +24,6 @@ int main(int argc, char* argv[])
     const ProgramFolder programFolder = ProgramFolder::locateForThisProgram();
     ModuleSoundPlayer player(QApplication::applicationDirPath() + QStringLiteral("/tavo_sound"));
     TTavoForm mainWindow(programFolder, prompter, player);
-    splash.reset();
     if (!mainWindow.MakeRuntimeFolders())
         return 1;
 
@@ -33,5 +32,7 @@ int main(int argc, char* argv[])
         mainWindow.setStartArgument(arguments.at(1));
 
     mainWindow.show();
+    // Taken down only once the main window is there: that takes the system a while.
+    splash.reset();
     return QApplication::exec();
 }

@@ -3,7 +3,9 @@
 #include "app/forms/ProgramIdentity.h"
 #include "platform/forms/LazyIcon.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -33,6 +35,15 @@ TSplashForm::TSplashForm(QWidget* parent)
     m_icon = LazyIcon::png(QStringLiteral(":/icons/tavo.png"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+bool TSplashForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched))
+        hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSplashForm::paintEvent(QPaintEvent*)
