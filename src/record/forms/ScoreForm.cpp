@@ -93,7 +93,13 @@ TScoreForm::TScoreForm(QString programDir, InterfaceLanguage& language, Prompter
     m_questionnaireBox->installEventFilter(this);
 }
 
-TScoreForm::~TScoreForm() = default;
+TScoreForm::~TScoreForm()
+{
+    // The box loses the focus while the window's children are deleted, after its members are
+    // gone: that must not choose a file any more.
+    m_questionnaireBox->disconnect(this);
+    m_questionnaireBox->lineEdit()->disconnect(this);
+}
 
 void TScoreForm::buildControls()
 {
