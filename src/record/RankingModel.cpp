@@ -14,8 +14,7 @@ RecordStatus RankingModel::open(TTrainingRecord& record, const QString& Datei)
 {
     beginResetModel();
     RecordResult<RankedRows> ranking = record.RankedResults(Datei);
-    m_record = ranking.ok() ? &record : nullptr;
-    m_Datei = ranking.ok() ? Datei : QString();
+    m_Datei = ranking.ok() ? std::optional<QString>(Datei) : std::nullopt;
     m_rows = ranking.ok() ? *ranking : RankedRows();
     endResetModel();
     return ranking.status();
@@ -24,8 +23,7 @@ RecordStatus RankingModel::open(TTrainingRecord& record, const QString& Datei)
 void RankingModel::close()
 {
     beginResetModel();
-    m_record = nullptr;
-    m_Datei.clear();
+    m_Datei.reset();
     m_rows = RankedRows();
     endResetModel();
 }

@@ -6,7 +6,9 @@
 #include "record/RecordTableModel.h"
 #include "record/RecordTypes.h"
 
-#include <QList>
+#include <QString>
+
+#include <optional>
 
 class TTrainingRecord;
 
@@ -21,13 +23,13 @@ public:
 
     explicit RankingModel(QObject* parent = nullptr);
 
-    // Ranks the scored lessons of `Datei`, read through `record`, which must stay open while the
-    // ranking is.
+    // Ranks the scored lessons of `Datei`, read through `record` at once: the record may be
+    // closed afterwards.
     RecordStatus open(TTrainingRecord& record, const QString& Datei);
     void close();
-    bool hasRanking() const { return m_record != nullptr; }
+    bool hasRanking() const { return m_Datei.has_value(); }
     // The questionnaire file ranked while open.
-    const QString& Datei() const { return m_Datei; }
+    QString Datei() const { return m_Datei.value_or(QString()); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -39,8 +41,7 @@ protected:
 private:
     QVariant look(int column, int role) const;
 
-    TTrainingRecord* m_record = nullptr;
-    QString m_Datei;
+    std::optional<QString> m_Datei;
     RankedRows m_rows;
     DatumFormat m_datumFormat;
 };
