@@ -1,5 +1,7 @@
 #include "lesson/TestPagesFolder.h"
 
+#include "platform/ProcessLock.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -14,10 +16,7 @@ constexpr qint64 UnownedAgeSeconds = 60;
 
 std::unique_ptr<QLockFile> ownerLockOf(const QString& folder)
 {
-    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(OwnerFile));
-    // A test may stay open for hours: only whether the owner still runs counts, never the age.
-    lock->setStaleLockTime(0);
-    return lock;
+    return ProcessLock::at(QDir(folder).filePath(OwnerFile));
 }
 
 bool isAbandoned(const QFileInfo& folder)
@@ -25,10 +24,10 @@ bool isAbandoned(const QFileInfo& folder)
     const QString path = folder.absoluteFilePath();
     if (!QFileInfo::exists(QDir(path).filePath(OwnerFile)))
         return folder.lastModified().secsTo(QDateTime::currentDateTime()) > UnownedAgeSeconds;
-    // QLockFile takes the lock of a process on this computer that no longer runs; a live owner's,
-    // or any owner's on another computer, it leaves alone.
+    // Taken over from a process on this computer that no longer runs; a live owner's lock, or any
+    // owner's on another computer, is left alone.
     const auto lock = ownerLockOf(path);
-    return lock->tryLock(0);
+    return ProcessLock::tryTake(*lock);
 }
 
 } // namespace
@@ -40,7 +39,7 @@ TestPagesFolder::TestPagesFolder(const QString& tempDir)
     if (!m_folder->isValid())
         return;
     auto owner = ownerLockOf(m_folder->path());
-    if (owner->tryLock(0))
+    if (ProcessLock::tryTake(*owner))
         m_owner = std::move(owner);
 }
 

@@ -1,61 +1,17 @@
 #include "record/LessonLock.h"
 
-#include <QDateTime>
+#include "platform/ProcessLock.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QThread>
-
-#include <chrono>
 
 namespace {
 
 std::unique_ptr<QLockFile> lockFileOf(const QString& netDir, int DatNr)
 {
-    auto file = std::make_unique<QLockFile>(
+    return ProcessLock::at(
         QDir(netDir).absoluteFilePath(QStringLiteral("lesson-%1.lock").arg(DatNr)));
-    // A learner may keep a lesson open for hours: the age of a lock file says nothing, only
-    // whether the process that wrote it still runs.
-    file->setStaleLockTime(0);
-    return file;
-}
-
-// A taker makes the lock file and writes its process into it at once, holding the system's lock
-// on the file from the first moment. A process killed between those two steps leaves a file that
-// names nobody, which QLockFile would take for a live holder for ever. Such a file that has stood
-// empty for longer than any taker needs, and on which no process holds the system's lock, is
-// stale: removeStaleLockFile removes it only when it can take that lock itself.
-constexpr std::chrono::milliseconds EmptyLockAge{100};
-
-bool removedEmptyLeftover(QLockFile& file)
-{
-    qint64 pid = 0;
-    QString host;
-    QString program;
-    if (file.getLockInfo(&pid, &host, &program))
-        return false;
-    const QFileInfo info(file.fileName());
-    if (!info.exists())
-        return true; // its holder let go meanwhile: try again
-    const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTime());
-    if (age >= 0 && age < EmptyLockAge.count())
-        QThread::msleep(static_cast<unsigned long>(EmptyLockAge.count() - age));
-    return !file.getLockInfo(&pid, &host, &program) && file.removeStaleLockFile();
-}
-
-// Takes the lock without waiting for a live holder.
-bool tryTake(QLockFile& file)
-{
-    if (file.tryLock(0))
-        return true;
-    if (file.error() != QLockFile::LockFailedError)
-        return false;
-    // QLockFile removes the file of a holder that died while it holds a second lock file beside
-    // it; a process killed at that moment leaves that one empty in the same way.
-    QLockFile removal(file.fileName() + QStringLiteral(".rmlock"));
-    const bool removalLeftover =
-        QFileInfo::exists(removal.fileName()) && removedEmptyLeftover(removal);
-    return (removedEmptyLeftover(file) || removalLeftover) && file.tryLock(0);
 }
 
 RecordError inUse(const QLockFile& file, int DatNr)
@@ -102,7 +58,7 @@ RecordResult<std::shared_ptr<LessonLock>> LessonLock::take(const QString& netDir
                                       {netDir});
     auto file = lockFileOf(netDir, DatNr);
     // Without waiting: the holder runs a lesson and lets go only when its window closes.
-    if (!tryTake(*file))
+    if (!ProcessLock::tryTake(*file))
         return file->error() == QLockFile::LockFailedError ? inUse(*file, DatNr)
                                                            : cannotLock(*file);
     return std::shared_ptr<LessonLock>(new LessonLock(DatNr, std::move(file)));
@@ -115,7 +71,7 @@ RecordResult<bool> LessonLock::isHeld(const QString& netDir, int DatNr)
     // Taking the lock and letting go at once is how QLockFile tells a live holder (which it leaves
     // alone) from a dead one.
     auto file = lockFileOf(netDir, DatNr);
-    if (tryTake(*file)) {
+    if (ProcessLock::tryTake(*file)) {
         file->unlock();
         return false;
     }
