@@ -71,11 +71,9 @@ namespace HtmlReferences {
 
 Reference at(QStringView text, qsizetype index)
 {
-    // Longer than any name or number of a character.
-    constexpr qsizetype longest = 12;
     if (index >= text.size() || text.at(index) != QLatin1Char('&'))
         return {};
-    const qsizetype semicolon = text.mid(index, longest).indexOf(QLatin1Char(';'));
+    const qsizetype semicolon = text.mid(index, LongestReference).indexOf(QLatin1Char(';'));
     if (semicolon < 2)
         return {};
     const QStringView body = text.mid(index + 1, semicolon - 1);

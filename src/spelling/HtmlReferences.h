@@ -7,6 +7,9 @@
 // words inside the markup reads and writes them.
 namespace HtmlReferences {
 
+// Longer than any reference read, its "&" and ";" included.
+inline constexpr qsizetype LongestReference = 12;
+
 struct Reference {
     int length = 0;         // 0: no reference starts there
     char32_t character = 0; // 0: a well-formed reference to a name this table does not know

@@ -50,9 +50,7 @@ WordScanner::Unit WordScanner::unitAt(int index) const
 WordScanner::Unit WordScanner::unitBefore(int index) const
 {
     if (m_htmlSupport && m_text.at(index - 1) == QLatin1Char(';')) {
-        // No reference is longer than this.
-        constexpr int longest = 12;
-        const int from = std::max(0, index - longest);
+        const int from = std::max(0, index - int(HtmlReferences::LongestReference));
         const qsizetype amp =
             QStringView(m_text).mid(from, index - from).lastIndexOf(QLatin1Char('&'));
         if (amp >= 0) {
